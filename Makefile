@@ -1,0 +1,32 @@
+# The two commands of the README: `make run` and `make test`. Each one installs what is missing,
+# configures, builds and then runs. Build output goes to stderr so the game's stdout stays clean.
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: all setup run test bench format clean
+
+all: test
+
+setup:
+	@./scripts/setup.sh
+
+run: setup
+	@cmake --preset release >&2
+	@cmake --build --preset release -j $(JOBS) --target rescue-run >&2
+	@./build/release/bin/rescue-run $(ARGS)
+
+test: setup
+	@cmake --preset test
+	@cmake --build --preset test -j $(JOBS)
+	@ctest --preset test -j $(JOBS)
+
+bench: setup
+	@cmake --preset release >&2
+	@cmake --build --preset release -j $(JOBS) >&2
+	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done
+
+format:
+	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	@rm -rf build

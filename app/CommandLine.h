@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Log.h"
+
+namespace rr::app {
+
+struct Options {
+    std::optional<std::string> dataDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<double> seconds;
+    bool editor = false;
+    bool realtime = false;
+    bool autopilot = true;
+    std::string platform = "linux";
+    platform::LogLevel logLevel = platform::LogLevel::Info;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error; // empty when the command line is valid
+    bool ok() const { return error.empty(); }
+};
+
+// Parses argv[1..]. Never exits; the caller decides what to print.
+ParseResult ParseCommandLine(std::span<const std::string_view> args);
+
+std::string Usage(std::string_view program);
+
+} // namespace rr::app

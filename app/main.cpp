@@ -1,0 +1,9 @@
+#include <string_view>
+#include <vector>
+
+#include "app/App.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv, argv + argc);
+    return rr::app::RunApp(args);
+}
