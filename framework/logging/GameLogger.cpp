@@ -1,0 +1,43 @@
+#include "framework/logging/GameLogger.h"
+
+#include "framework/logging/LogClock.h"
+#include "framework/utils/IntToStringConverter.h"
+#include "platform/core/Log.h"
+
+#include <chrono>
+
+namespace rr::framework {
+
+void GameLogger::Log(std::string_view) {}
+
+void GameLogger::LogError(std::string_view message) {
+    platform::Log::Error(message);
+}
+
+void GameLogger::LogError(const std::exception& message) {
+    platform::Log::Error(message.what());
+}
+
+void GameLogger::VLogErrorFormat(std::string_view message, fmt::format_args args) {
+    std::string line;
+    try {
+        line = fmt::vformat(message, args);
+    } catch (const fmt::format_error&) {
+        // A template that does not match its arguments still reports what it was about.
+        line.assign(message);
+    }
+    platform::Log::Error(line);
+}
+
+std::string GameLogger::LogPrefix() const {
+    return fmt::format("[{0} #{1}]:", Name, IntToStringConverter::ToStringFromCache(_counter));
+}
+
+void GameLogger::LogRuntime(std::string_view message) {
+    if (!Enabled) return;
+    const auto time = LogClock::LocalTimeOfDay().count();
+    const auto timeOfDay = fmt::format("{:02}:{:02}:{:02}", time / 3600 % 24, time / 60 % 60, time % 60);
+    platform::Log::Info(fmt::format("{0} :{1} {2}", timeOfDay, LogPrefix(), message));
+}
+
+} // namespace rr::framework
