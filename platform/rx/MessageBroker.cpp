@@ -1,0 +1,23 @@
+#include "platform/rx/MessageBroker.h"
+
+#include <atomic>
+
+namespace rr::platform::rx {
+
+MessageBroker& MessageBroker::Default() {
+    static MessageBroker broker;
+    return broker;
+}
+
+std::size_t MessageBroker::NextTypeId() {
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1);
+}
+
+void MessageBroker::Clear() {
+    for (auto& channel : channels_) {
+        if (channel.core) channel.clear(channel.core.get());
+    }
+}
+
+} // namespace rr::platform::rx
