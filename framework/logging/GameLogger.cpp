@@ -1,10 +1,8 @@
 #include "framework/logging/GameLogger.h"
 
-#include "framework/logging/LogClock.h"
 #include "framework/utils/IntToStringConverter.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
-
-#include <chrono>
 
 namespace rr::framework {
 
@@ -35,8 +33,8 @@ std::string GameLogger::LogPrefix() const {
 
 void GameLogger::LogRuntime(std::string_view message) {
     if (!Enabled) return;
-    const auto time = LogClock::LocalTimeOfDay().count();
-    const auto timeOfDay = fmt::format("{:02}:{:02}:{:02}", time / 3600 % 24, time / 60 % 60, time % 60);
+    const platform::CivilTime now = platform::Application::LocalNow();
+    const auto timeOfDay = fmt::format("{:02}:{:02}:{:02}", now.hour, now.minute, now.second);
     platform::Log::Info(fmt::format("{0} :{1} {2}", timeOfDay, LogPrefix(), message));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/rx/MainThreadDispatcher.h"
 
+#include "platform/rx/Scheduler.h"
 #include "platform/rx/detail/Report.h"
 
 #include <mutex>
@@ -25,6 +26,7 @@ Queue& State() {
 
 void MainThreadDispatcher::Post(std::function<void()> action) {
     if (!action) return;
+    Scheduler::EnsureEngineHooks();
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.pending.push_back(std::move(action));

@@ -1,11 +1,15 @@
 #include "platform/rx/MessageBroker.h"
 
+#include "platform/rx/Scheduler.h"
+
 #include <atomic>
 
 namespace rr::platform::rx {
 
 MessageBroker& MessageBroker::Default() {
     static MessageBroker broker;
+    // Arms the reset hook that clears the bus with the world.
+    Scheduler::EnsureEngineHooks();
     return broker;
 }
 

@@ -6,7 +6,23 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/detail/TimerQueue.h"
 
+#include <atomic>
+#include <thread>
+
 namespace rr::platform::rx {
+namespace {
+
+// The thread that started the process: captured on first use, and at the latest while this file's
+// statics initialise (static initialisation runs on that thread).
+std::thread::id MainThread() {
+    static const std::thread::id id = std::this_thread::get_id();
+    return id;
+}
+[[maybe_unused]] const std::thread::id g_capturedMainThread = MainThread();
+
+std::atomic<bool> g_hooksArmed{false};
+
+} // namespace
 
 void Scheduler::TickUpdate() {
     MainThreadDispatcher::RunPending();
@@ -32,7 +48,15 @@ void Scheduler::Reset() {
     MainThreadDispatcher::Clear();
 }
 
+bool Scheduler::IsMainThread() {
+    return std::this_thread::get_id() == MainThread();
+}
+
 void Scheduler::EnsureEngineHooks() {
+    if (g_hooksArmed.load(std::memory_order_acquire)) return;
+    // The engine's hook lists are main-thread only.
+    if (!IsMainThread()) return;
+    g_hooksArmed.store(true, std::memory_order_release);
     // Wired to the engine's frame hooks once the engine core provides them.
 }
 

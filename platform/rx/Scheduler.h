@@ -18,8 +18,12 @@ public:
     // dropped without notifying anyone. Run on Engine::Reset.
     static void Reset();
 
-    // Registers the frame hooks with the engine once (and again after a reset that dropped them).
+    // Registers the frame hooks and the reset hook with the engine once. Does nothing off the main
+    // thread. The bus, timers, frame streams and main-thread posts call it; code that starts worker
+    // threads which post to the dispatcher calls it first.
     static void EnsureEngineHooks();
+    // The thread that started the process.
+    static bool IsMainThread();
 };
 
 } // namespace rr::platform::rx

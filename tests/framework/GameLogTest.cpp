@@ -1,10 +1,9 @@
 #include "framework/logging/GameLog.h"
 
 #include "framework/logging/GameLogger.h"
-#include "framework/logging/LogClock.h"
-#include "tests/support/LogCapture.h"
+#include "platform/core/Application.h"
+#include "tests/support/EngineFixture.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -13,24 +12,20 @@ namespace {
 
 using platform::LogLevel;
 
-class GameLogTest : public ::testing::Test {
+class GameLogTest : public test::EngineFixture {
 protected:
-    GameLogTest() {
-        previous_ = LogClock::SetSource([] { return std::chrono::hours(8) + std::chrono::seconds(187); });
+    void SetUp() override {
+        EngineFixture::SetUp();
+        // 06:03:07 UTC, shown in a zone two hours ahead.
+        platform::Application::SetClock((6 * 3600 + 187) * 1000LL, 7200);
     }
-    ~GameLogTest() override { LogClock::SetSource(std::move(previous_)); }
-
-    test::LogCapture capture;
-
-private:
-    LogClock::Source previous_;
 };
 
 TEST_F(GameLogTest, RuntimeLineCarriesLocalTimeAndPrefix) {
     GameLog::LogRuntime("GameBoot");
-    ASSERT_EQ(capture.Lines().size(), 1u);
-    EXPECT_EQ(capture.Lines()[0].level, LogLevel::Info);
-    EXPECT_EQ(capture.Lines()[0].text, "08:03:07 :[GameLog #0]: GameBoot");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Info);
+    EXPECT_EQ(log.Lines()[0].text, "08:03:07 :[GameLog #0]: GameBoot");
     EXPECT_EQ(GameLog::Logger().LogPrefix(), "[GameLog #0]:");
 }
 
@@ -42,10 +37,10 @@ TEST_F(GameLogTest, DisabledLoggerDropsRuntimeLinesButNotErrors) {
     logger.LogError("Missing vehicle");
     logger.LogError(std::runtime_error("Bad record"));
 
-    ASSERT_EQ(capture.Lines().size(), 2u);
-    EXPECT_EQ(capture.Lines()[0].text, "Missing vehicle");
-    EXPECT_EQ(capture.Lines()[1].text, "Bad record");
-    EXPECT_EQ(capture.Count(LogLevel::Error), 2u);
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[0].text, "Missing vehicle");
+    EXPECT_EQ(log.Lines()[1].text, "Bad record");
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
 }
 
 TEST_F(GameLogTest, FormattedErrorLines) {
@@ -54,10 +49,10 @@ TEST_F(GameLogTest, FormattedErrorLines) {
     // A template that does not fit its arguments is written as it stands.
     GameLog::LogErrorFormat("{3} missing", 1);
 
-    ASSERT_EQ(capture.Lines().size(), 3u);
-    EXPECT_EQ(capture.Lines()[0].text, "True of 1.1: Gold");
-    EXPECT_EQ(capture.Lines()[1].text, "7False");
-    EXPECT_EQ(capture.Lines()[2].text, "{3} missing");
+    ASSERT_EQ(log.Lines().size(), 3u);
+    EXPECT_EQ(log.Lines()[0].text, "True of 1.1: Gold");
+    EXPECT_EQ(log.Lines()[1].text, "7False");
+    EXPECT_EQ(log.Lines()[2].text, "{3} missing");
 }
 
 } // namespace

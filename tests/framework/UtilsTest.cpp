@@ -1,7 +1,9 @@
+#include "framework/utils/DateTimeExtensions.h"
 #include "framework/utils/EnumValue.h"
 #include "framework/utils/IntToStringConverter.h"
 #include "framework/utils/MemorizeTool.h"
 #include "framework/utils/ValueComparator.h"
+#include "tests/support/LogCapture.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -65,6 +67,34 @@ TEST(EnumValueTest, ListsValuesAndNamesInAscendingOrderOfValue) {
     EXPECT_EQ(EnumValue<Sparse>::Values(),
               (std::vector<Sparse>{Sparse::First, Sparse::Fifth, Sparse::Tenth}));
     EXPECT_EQ(EnumValue<Sparse>::Names(), (std::vector<std::string>{"First", "Fifth", "Tenth"}));
+}
+
+TEST(DateTimeExtensionsTest, UnixTimestampInSixtyFourBitsClampedForThirtyTwo) {
+    using platform::CivilTime;
+    struct Case {
+        CivilTime date;
+        std::int64_t seconds64;
+        std::int32_t seconds32;
+    };
+    const Case cases[] = {
+        {{1970, 1, 1, 0, 0, 10, 0, 0}, 10, 10},
+        {{1969, 12, 31, 23, 59, 0, 0, 0}, -60, -60},
+        // Truncated toward zero, not down.
+        {{1969, 12, 31, 23, 59, 59, 500, 0}, 0, 0},
+        // Local time two hours ahead of UTC.
+        {{1970, 1, 1, 2, 0, 0, 0, 7200}, 0, 0},
+        {{2038, 1, 19, 3, 14, 7, 0, 0}, 2147483647, 2147483647},
+        {{2038, 1, 19, 3, 14, 8, 0, 0}, 2147483648, 2147483647},
+        {{1901, 12, 13, 20, 45, 51, 0, 0}, -2147483649LL, -2147483647 - 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DateTimeExtensions::ToUnixTimestamp64(c.date), c.seconds64) << c.date.year;
+        EXPECT_EQ(DateTimeExtensions::ToUnixTimestamp(c.date), c.seconds32) << c.date.year;
+    }
+
+    test::LogCapture capture;
+    EXPECT_EQ(DateTimeExtensions::ToUnixTimestamp({2023, 2, 30}), 0);
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "Invalid date 2023-2-30"));
 }
 
 } // namespace

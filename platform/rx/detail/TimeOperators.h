@@ -127,7 +127,7 @@ public:
 protected:
     void Fire() override {
         const double now = TimerQueue::Now(base_);
-        while (!done_ && !waiting_.empty() && waiting_.front().first <= now) {
+        while (!done_ && !waiting_.empty() && waiting_.front().first <= now + kTimeTolerance) {
             auto value = std::move(waiting_.front().second);
             waiting_.pop_front();
             down_->OnNext(value);
@@ -175,7 +175,7 @@ private:
         void OnNext(const T& value) override {
             const double now = TimerQueue::Now(base_);
             // A clock that went back (a world reset) reopens the window.
-            if (now < openAt_ && now >= openAt_ - seconds_) return;
+            if (now + kTimeTolerance < openAt_ && now >= openAt_ - seconds_) return;
             openAt_ = now + seconds_;
             this->down_->OnNext(value);
         }

@@ -70,7 +70,7 @@ void TimerQueue::Tick() {
     auto& state = State();
     const std::uint64_t limit = state.nextSequence;
     for (int clock = 0; clock < 2; ++clock) {
-        const double now = Now(clock == 1 ? TimeBase::Real : TimeBase::Scaled);
+        const double now = Now(clock == 1 ? TimeBase::Real : TimeBase::Scaled) + kTimeTolerance;
         auto& queue = state.byClock[clock];
         for (;;) {
             // Rescanned after each firing: a timer's action may schedule or cancel others.

@@ -10,6 +10,10 @@ enum class TimeBase;
 
 namespace rr::platform::rx::detail {
 
+// Clocks are sums of float frame deltas, so ten 10 ms frames may read as just under 100 ms. Due
+// times within this margin count as reached.
+inline constexpr double kTimeTolerance = 1e-6;
+
 // Something that runs once its clock reaches a due time. Entries are owned by std::shared_ptr; the
 // queue holds an entry while it is scheduled.
 class TimerEntry : public std::enable_shared_from_this<TimerEntry> {
