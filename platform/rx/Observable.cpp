@@ -47,7 +47,7 @@ public:
         : seconds_(seconds), base_(base), repeat_(repeat) {}
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<std::int64_t> observer) override {
+    DisposablePtr SubscribeCore(ObserverPtr<std::int64_t> observer) const override {
         auto sink = std::make_shared<TimerSink>(std::move(observer), seconds_, base_, repeat_);
         const double step = seconds_ > 0.0 ? seconds_ : 0.0;
         sink->Start(TimerQueue::Now(base_) + step);
