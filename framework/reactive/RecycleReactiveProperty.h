@@ -60,13 +60,14 @@ public:
         }
     }
 
-    std::shared_ptr<platform::rx::IObservable<T>> AsShared() override {
-        if (auto self = this->weak_from_this().lock()) return self;
+    std::shared_ptr<platform::rx::IObservable<T>> AsShared() const override {
+        if (auto self = this->weak_from_this().lock())
+            return std::const_pointer_cast<RecycleReactiveProperty>(self);
         return platform::rx::IObservable<T>::AsShared();
     }
 
 protected:
-    platform::rx::DisposablePtr SubscribeCore(platform::rx::ObserverPtr<T> observer) override {
+    platform::rx::DisposablePtr SubscribeCore(platform::rx::ObserverPtr<T> observer) const override {
         auto handle = ClassPool::Spawn<DisposableAction>();
         // The handle may outlive the cell: it reaches the table weakly.
         handle->Initialize([table = std::weak_ptr<RecycleObserverTable<T>>(_observers), observer] {
