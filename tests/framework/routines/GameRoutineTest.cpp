@@ -4,6 +4,7 @@
 #include "framework/routines/GameRoutineTask.h"
 #include "framework/routines/Routine.h"
 #include "framework/routines/RoutineContinueWithExtension.h"
+#include "framework/routines/RoutineFramePool.h"
 #include "tests/support/LogCapture.h"
 
 #include <functional>
@@ -257,6 +258,18 @@ TEST_F(GameRoutineTest, EveryTaskGoesBackToThePoolOnce) {
     EXPECT_GE(drained.size(), 5u);
     for (auto& task : drained)
         ClassPool::Despawn<GameRoutineTask>(std::move(task));
+}
+
+TEST_F(GameRoutineTest, EndedRoutinesLeaveTheirFramesForTheNextOnes) {
+    auto cycle = [&] {
+        phase.AddRoutine(Parent("p", Steps("s", 1)), false);
+        Passes(4);
+    };
+    cycle();
+    const std::size_t idle = RoutineFramePool::IdleBlocks();
+    EXPECT_GE(idle, 2u);
+    cycle();
+    EXPECT_EQ(RoutineFramePool::IdleBlocks(), idle);
 }
 
 } // namespace
