@@ -91,8 +91,9 @@ void BM_StartAndEnd100RoutinesPerFrame(benchmark::State& state) {
             phase.AddRoutine(Short(counter), false);
         phase.Update();
     };
-    for (int i = 0; i < 4; ++i)
-        frame(); // warm-up
+    // Warm-up: until the phase's lists and the running table have reached their steady size.
+    for (int i = 0; i < 50; ++i)
+        frame();
     rr::bench::AllocationScope scope;
     for (auto _ : state) {
         frame();

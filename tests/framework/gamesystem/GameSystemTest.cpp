@@ -19,20 +19,20 @@ namespace {
 using platform::GameObject;
 using platform::Ref;
 
-class SceneService final : public GameComponentController {
-    RR_COMPONENT(SceneService)
+class TestSceneService final : public GameComponentController {
+    RR_COMPONENT(TestSceneService)
 };
 
-class StateRoot : public GameStateComponent {
-    RR_COMPONENT(StateRoot)
+class TestStateRoot : public GameStateComponent {
+    RR_COMPONENT(TestStateRoot)
 
 public:
     const std::vector<std::shared_ptr<IBinder>>& Binders() const { return binders; }
 };
 
 // A root with a wake step of its own: its binder list is never cleared.
-class OwnWakeRoot final : public GameStateComponent {
-    RR_COMPONENT(OwnWakeRoot)
+class TestOwnWakeRoot final : public GameStateComponent {
+    RR_COMPONENT(TestOwnWakeRoot)
 
 public:
     const std::vector<std::shared_ptr<IBinder>>& Binders() const { return binders; }
@@ -45,7 +45,7 @@ protected:
 // how many binders its root holds while its clean-up runs.
 class RecordingBinder final : public IBinder {
 public:
-    RecordingBinder(std::string name, std::vector<std::string>& log, const StateRoot* root = nullptr)
+    RecordingBinder(std::string name, std::vector<std::string>& log, const TestStateRoot* root = nullptr)
         : name_(std::move(name)), log_(log), root_(root) {}
 
     void Bind(const std::shared_ptr<ILifeTime>& lifeTime) override {
@@ -63,7 +63,7 @@ public:
 private:
     std::string name_;
     std::vector<std::string>& log_;
-    const StateRoot* root_;
+    const TestStateRoot* root_;
 };
 
 class GameSystemTest : public test::EngineFixture {};
@@ -84,7 +84,7 @@ TEST_F(GameSystemTest, DestroyingAComponentControllerDisposesItOnce) {
     enum class End { Destroy, DestroyImmediate, DisposeThenDestroy };
     for (End end : {End::Destroy, End::DestroyImmediate, End::DisposeThenDestroy}) {
         auto object = GameObject::Create("services");
-        Ref<SceneService> service = object->AddComponent<SceneService>();
+        Ref<TestSceneService> service = object->AddComponent<TestSceneService>();
         int runs = 0;
         service->LifeTime()->AddCleanUpAction([&] { ++runs; });
         std::shared_ptr<ILifeTime> lifeTime = service->LifeTime();
@@ -110,7 +110,7 @@ TEST_F(GameSystemTest, DestroyingAComponentControllerDisposesItOnce) {
 TEST_F(GameSystemTest, AddBinderBindsAtOnceAndDestroyEndsTheBindingsNewestFirst) {
     std::vector<std::string> log;
     auto object = GameObject::Create("root");
-    Ref<StateRoot> root = object->AddComponent<StateRoot>();
+    Ref<TestStateRoot> root = object->AddComponent<TestStateRoot>();
     auto first = std::make_shared<RecordingBinder>("first", log, root.get());
     auto second = std::make_shared<RecordingBinder>("second", log, root.get());
 
@@ -133,7 +133,7 @@ TEST_F(GameSystemTest, AddBinderBindsAtOnceAndDestroyEndsTheBindingsNewestFirst)
 TEST_F(GameSystemTest, ARootWithItsOwnWakeKeepsItsBindersButTheirBindingsEnd) {
     std::vector<std::string> log;
     auto object = GameObject::Create("manager");
-    Ref<OwnWakeRoot> root = object->AddComponent<OwnWakeRoot>();
+    Ref<TestOwnWakeRoot> root = object->AddComponent<TestOwnWakeRoot>();
     auto binder = std::make_shared<RecordingBinder>("binder", log);
     root->AddBinder(binder);
     root->AddBinder(nullptr);
