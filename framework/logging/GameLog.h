@@ -12,13 +12,21 @@ class GameLog {
 public:
     static GameLogger& Logger();
 
-    static void LogError(std::string_view message) { Logger().LogError(message); }
-    static void LogError(const std::exception& message) { Logger().LogError(message); }
+    using Source = IGameLogger::Source;
+
+    static void LogError(std::string_view message, const Source& source = {}) {
+        Logger().LogError(message, source);
+    }
+    static void LogError(const std::exception& message, const Source& source = {}) {
+        Logger().LogError(message, source);
+    }
     template <class... Args>
     static void LogErrorFormat(std::string_view message, const Args&... args) {
         Logger().LogErrorFormat(message, args...);
     }
-    static void LogRuntime(std::string_view message) { Logger().LogRuntime(message); }
+    static void LogRuntime(std::string_view message, const Source& source = {}) {
+        Logger().LogRuntime(message, source);
+    }
 };
 
 } // namespace rr::framework

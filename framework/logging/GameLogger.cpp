@@ -6,13 +6,13 @@
 
 namespace rr::framework {
 
-void GameLogger::Log(std::string_view) {}
+void GameLogger::Log(std::string_view, const Source&) {}
 
-void GameLogger::LogError(std::string_view message) {
+void GameLogger::LogError(std::string_view message, const Source&) {
     platform::Log::Error(message);
 }
 
-void GameLogger::LogError(const std::exception& message) {
+void GameLogger::LogError(const std::exception& message, const Source&) {
     platform::Log::Error(message.what());
 }
 
@@ -31,7 +31,7 @@ std::string GameLogger::LogPrefix() const {
     return fmt::format("[{0} #{1}]:", Name, IntToStringConverter::ToStringFromCache(_counter));
 }
 
-void GameLogger::LogRuntime(std::string_view message) {
+void GameLogger::LogRuntime(std::string_view message, const Source&) {
     if (!Enabled) return;
     const platform::CivilTime now = platform::Application::LocalNow();
     const auto timeOfDay = fmt::format("{:02}:{:02}:{:02}", now.hour, now.minute, now.second);

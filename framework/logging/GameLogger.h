@@ -14,10 +14,10 @@ public:
     explicit GameLogger(std::string name) : Name(std::move(name)) {}
 
     // Writes nothing: named loggers keep their trace lines to themselves.
-    void Log(std::string_view message) override;
-    void LogError(std::string_view message) override;
-    void LogError(const std::exception& message) override;
-    void LogRuntime(std::string_view message) override;
+    void Log(std::string_view message, const Source& source = {}) override;
+    void LogError(std::string_view message, const Source& source = {}) override;
+    void LogError(const std::exception& message, const Source& source = {}) override;
+    void LogRuntime(std::string_view message, const Source& source = {}) override;
     void VLogErrorFormat(std::string_view message, fmt::format_args args) override;
 
     std::string LogPrefix() const;

@@ -2,6 +2,9 @@
 
 #include "framework/logging/GameLogger.h"
 #include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Instantiate.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -34,13 +37,23 @@ TEST_F(GameLogTest, DisabledLoggerDropsRuntimeLinesButNotErrors) {
     logger.Enabled = false;
     logger.LogRuntime("hidden");
     logger.Log("never written");
-    logger.LogError("Missing vehicle");
+    auto destroyed = platform::GameObject::Create("Gone");
+    platform::DestroyImmediate(destroyed);
+    logger.LogError("Missing vehicle", destroyed);
     logger.LogError(std::runtime_error("Bad record"));
 
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_EQ(log.Lines()[0].text, "Missing vehicle");
     EXPECT_EQ(log.Lines()[1].text, "Bad record");
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+
+    // The shared logger switched off stays off until the world is reset.
+    GameLog::Logger().Enabled = false;
+    GameLog::LogRuntime("hidden");
+    platform::Engine::Reset();
+    GameLog::LogRuntime("shown");
+    ASSERT_EQ(log.Lines().size(), 3u);
+    EXPECT_NE(log.Lines()[2].text.find("shown"), std::string::npos);
 }
 
 TEST_F(GameLogTest, FormattedErrorLines) {
