@@ -7,6 +7,7 @@
 #include "platform/core/TypeRegistry.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,8 @@ public:
 
     // The single field declaration (copying, JSON, text dumps). Call the base's first.
     virtual void DeclareFields(FieldVisitor&) {}
+    // A fresh default-constructed component of the same dynamic type (RR_COMPONENT provides it).
+    virtual std::unique_ptr<Component> NewOfSameType() const = 0;
 
 protected:
     Component();
