@@ -13,6 +13,9 @@ Transform& Component::transform() const {
 const std::string& Component::name() const {
     return gameObject_->name();
 }
+void Component::SetName(std::string name) {
+    gameObject_->SetName(std::move(name));
+}
 const std::string& Component::tag() const {
     return gameObject_->tag();
 }
