@@ -31,12 +31,15 @@ bool Component::isActiveAndEnabled() const {
 // Reaching these base bodies means the type has no such hook: the engine stops calling it.
 void Component::FixedUpdate() {
     hooks_ &= static_cast<std::uint8_t>(~kFixedUpdate);
+    World::Get().NoteHookless(*this);
 }
 void Component::Update() {
     hooks_ &= static_cast<std::uint8_t>(~kUpdate);
+    World::Get().NoteHookless(*this);
 }
 void Component::LateUpdate() {
     hooks_ &= static_cast<std::uint8_t>(~kLateUpdate);
+    World::Get().NoteHookless(*this);
 }
 
 void Component::SetEnabledInternal(bool enabled) {
