@@ -1204,6 +1204,12 @@ void PhysicsWorld::DestroyJoint(int slot) {
     im.freeJoints.push_back(slot);
 }
 
+bool PhysicsWorld::JointActive(int slot) const {
+    const auto& im = *impl_;
+    if (slot < 0 || static_cast<std::size_t>(slot) >= im.joints.size()) return false;
+    return im.joints[static_cast<std::size_t>(slot)].constraint != nullptr;
+}
+
 // --- stepping ----------------------------------------------------------------------------------
 
 void PhysicsWorld::Step(float dt) {

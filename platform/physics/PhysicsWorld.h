@@ -159,6 +159,8 @@ public:
     // --- joints -----------------------------------------------------------------------------
     int CreateJoint(const JointDesc& desc);
     void DestroyJoint(int slot);
+    // False once either body has left the world.
+    bool JointActive(int slot) const;
 
     // --- stepping ---------------------------------------------------------------------------
     void Step(float dt);
