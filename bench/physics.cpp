@@ -122,6 +122,10 @@ private:
 template <class Scene>
 void RunSteps(benchmark::State& state) {
     Scene scene;
+    // One untimed episode first, so buffers have grown to their working size.
+    for (int i = 0; i < kEpisode; ++i)
+        scene.Step();
+    scene.Restart();
     int step = 0;
     std::uint64_t allocations = 0;
     for (auto _ : state) {

@@ -80,13 +80,20 @@ void PhysicsSystem::AddCollider(Collider& c) {
     ShapeDesc shape = c.Shape();
     shape.scale = t.lossyScale();
     const int layer = c.gameObject().layer();
-    const int slot = world_->CreateCollider(shape, c.isTrigger(), layer, t.position(), t.rotation());
+    const Ref<Rigidbody> bodyRef = c.GetComponentInParent<Rigidbody>();
+    Rigidbody* body = bodyRef.get();
+    if (body && !body->inWorld()) body = nullptr;
+    Vector3 localPosition;
+    Quaternion localRotation;
+    if (body) RelativePose(body->transform(), t, localPosition, localRotation);
+    const int slot = world_->CreateCollider(shape, c.isTrigger(), layer, t.position(), t.rotation(),
+                                            body ? body->slot_ : -1, localPosition, localRotation);
     c.slot_ = slot;
     c.id_ = world_->ColliderId(slot);
     c.generation_ = gGeneration;
     ColliderEntry& e = SlotEntry(colliders_, slot);
-    e = ColliderEntry{Ref<Collider>(&c), t.changeCount(), shape.scale, layer, false};
-    AttachToBody(slot, c);
+    e = ColliderEntry{Ref<Collider>(&c), t.changeCount(), shape.scale, layer,
+                      body && &body->gameObject() == &c.gameObject()};
 }
 
 void PhysicsSystem::AttachToBody(int slot, Collider& c) {
@@ -262,6 +269,14 @@ void PhysicsSystem::WriteBack() {
         Transform& t = b->transform();
         t.SetPositionAndRotation(position, rotation);
         e.changeCount = t.changeCount();
+        // Colliders on the body's own object moved with it; no need to look at them at the next sync.
+        for (const std::span<const int> list :
+             {world_->SolidCollidersOf(static_cast<int>(s)), world_->TriggersOf(static_cast<int>(s))}) {
+            for (int c : list) {
+                ColliderEntry& ce = colliders_[static_cast<std::size_t>(c)];
+                if (ce.onBodyObject) ce.changeCount = e.changeCount;
+            }
+        }
     }
 }
 

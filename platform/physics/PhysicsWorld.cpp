@@ -369,7 +369,12 @@ struct PhysicsWorld::Impl {
         ApplyMass(b);
         rb.setWorldTransform(b.pose * ComShift(b));
         rb.setInterpolationWorldTransform(rb.getWorldTransform());
-        if (rb.isInWorld()) Readd(&rb);
+        if (rb.isInWorld()) {
+            Readd(&rb);
+        } else {
+            dynamics.addRigidBody(&rb);
+            rb.setGravity(btVector3(0, 0, 0));
+        }
     }
 
     void ApplyMass(BodyRec& b) {
@@ -724,7 +729,8 @@ void PhysicsWorld::SetIgnorePair(int slotA, int slotB, bool ignore) {
 // --- colliders ---------------------------------------------------------------------------------
 
 int PhysicsWorld::CreateCollider(const ShapeDesc& shape, bool trigger, int layer, const Vector3& position,
-                                 const Quaternion& rotation) {
+                                 const Quaternion& rotation, int body, const Vector3& localPosition,
+                                 const Quaternion& localRotation) {
     auto& im = *impl_;
     const int slot = Impl::TakeSlot(im.colliders, im.freeColliders);
     auto& c = im.C(slot);
@@ -743,19 +749,33 @@ int PhysicsWorld::CreateCollider(const ShapeDesc& shape, bool trigger, int layer
     if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     c.object->setCollisionFlags(flags);
     c.object->setWorldTransform(c.pose * c.offset);
+    ++liveColliders_;
+    if (im.ValidBody(body)) {
+        // Straight into the body: adding and removing a static object first costs a pass over all pairs.
+        Attach(slot, body, localPosition, localRotation);
+        return slot;
+    }
     im.dynamics.addCollisionObject(c.object.get());
     c.object->forceActivationState(ISLAND_SLEEPING);
     c.inWorld = true;
-    ++liveColliders_;
     return slot;
 }
 
 void PhysicsWorld::DestroyCollider(int slot) {
     auto& im = *impl_;
     if (!im.ValidCollider(slot)) return;
-    Attach(slot, -1, Vector3::zero(), Quaternion::identity());
     auto& c = im.C(slot);
     if (c.object && c.inWorld) im.dynamics.removeCollisionObject(c.object.get());
+    c.inWorld = false;
+    if (c.body >= 0) {
+        auto& b = im.B(c.body);
+        const bool solid = !c.object;
+        std::erase(b.colliders, slot);
+        std::erase(b.triggers, slot);
+        const int body = c.body;
+        c.body = -1;
+        if (solid) im.RebuildBody(body);
+    }
     im.ForgetPairs(c.id);
     const std::uint32_t id = c.id;
     std::erase_if(im.ignored, [id](std::uint64_t k) {
@@ -948,8 +968,8 @@ int PhysicsWorld::CreateBody(const BodyParams& params, const Vector3& position, 
     b.body->setUserIndex2(slot);
     b.body->setSleepingThresholds(0.1f, 0.1f);
     im.ApplyMass(b);
-    im.dynamics.addRigidBody(b.body.get());
-    b.body->setGravity(btVector3(0, 0, 0));
+    // Joins the world with its first collider (or at the next step), so attaching that collider
+    // does not have to drop pairs it never had.
     ++liveBodies_;
     return slot;
 }
@@ -1007,7 +1027,7 @@ void PhysicsWorld::SetBodyPose(int slot, const Vector3& position, const Quaterni
         rb.setInterpolationWorldTransform(rb.getWorldTransform());
         rb.activate(true);
     }
-    im.dynamics.updateSingleAabb(&rb);
+    if (rb.isInWorld()) im.dynamics.updateSingleAabb(&rb);
     for (int s : b.triggers)
         im.PlaceTrigger(s);
 }
@@ -1018,6 +1038,16 @@ void PhysicsWorld::GetBodyPose(int slot, Vector3& position, Quaternion& rotation
     const auto& b = im.B(slot);
     position = Rr(b.pose.getOrigin());
     rotation = Rr(b.pose.getRotation());
+}
+
+std::span<const int> PhysicsWorld::SolidCollidersOf(int slot) const {
+    if (!impl_->ValidBody(slot)) return {};
+    return impl_->B(slot).colliders;
+}
+
+std::span<const int> PhysicsWorld::TriggersOf(int slot) const {
+    if (!impl_->ValidBody(slot)) return {};
+    return impl_->B(slot).triggers;
 }
 
 bool PhysicsWorld::BodyMovedInLastStep(int slot) const {
@@ -1222,6 +1252,10 @@ void PhysicsWorld::Step(float dt) {
         if (b.id == 0) continue;
         btRigidBody& rb = *b.body;
         b.moved = false;
+        if (!rb.isInWorld()) {
+            im.dynamics.addRigidBody(&rb);
+            rb.setGravity(btVector3(0, 0, 0));
+        }
         if (b.hasMovePosition || b.hasMoveRotation) {
             const btVector3 p = b.hasMovePosition ? Bt(b.movePosition) : b.pose.getOrigin();
             const btQuaternion q = b.hasMoveRotation ? Pose(Vector3::zero(), b.moveRotation).getRotation()

@@ -98,8 +98,11 @@ public:
     Vector3 gravity{0.0f, -9.81f, 0.0f};
 
     // --- colliders --------------------------------------------------------------------------
+    // `body` >= 0 makes it part of that body at once (see Attach).
     int CreateCollider(const ShapeDesc& shape, bool trigger, int layer, const Vector3& position,
-                       const Quaternion& rotation);
+                       const Quaternion& rotation, int body = -1,
+                       const Vector3& localPosition = Vector3::zero(),
+                       const Quaternion& localRotation = Quaternion::identity());
     void DestroyCollider(int slot);
     std::uint32_t ColliderId(int slot) const;
     bool ColliderAlive(int slot, std::uint32_t id) const;
@@ -138,6 +141,9 @@ public:
     // The pose its transform should take after a step.
     void GetBodyPose(int slot, Vector3& position, Quaternion& rotation) const;
     bool BodyMovedInLastStep(int slot) const;
+    // The body's solid colliders, then its triggers.
+    std::span<const int> SolidCollidersOf(int slot) const;
+    std::span<const int> TriggersOf(int slot) const;
     Vector3 Velocity(int slot) const;
     void SetVelocity(int slot, const Vector3& v);
     Vector3 AngularVelocity(int slot) const;

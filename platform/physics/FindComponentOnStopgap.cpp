@@ -1,5 +1,6 @@
-// The engine core declares this helper but does not define it yet; a weak stand-in lets the physics
-// tests link (joints hold a Ref<Rigidbody> field). The core's own definition wins once it exists.
+// The engine core declares this helper but does not define it yet; a weak stand-in lets programs
+// that use joints link (they hold a Ref<Rigidbody> field). The core's own definition wins once it
+// exists, and this file goes then.
 #include "platform/core/GameObject.h"
 
 namespace rr::platform::detail {
