@@ -8,8 +8,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 #include <chrono>
@@ -178,8 +180,45 @@ void BM_LayerOverRawRatio(benchmark::State& state) {
         layerSeconds * 1000.0 / (static_cast<double>(state.iterations()) * kEpisode);
 }
 
+// Ten queries into the settled pile, as turrets and zombies ask them every step: 0 nearest ray
+// across the pile, 1 all hits of a ray down into it, 2 overlap spheres, 3 the sync alone.
+void BM_QueriesIntoPile(benchmark::State& state) {
+    LayerScene scene;
+    for (int i = 0; i < 150; ++i)
+        scene.Step();
+    std::array<RaycastHit, 8> hits;
+    std::array<Ref<Collider>, 200> found;
+    std::uint64_t allocations = 0;
+    int total = 0;
+    for (auto _ : state) {
+        rr::bench::AllocationScope scope;
+        for (int i = 0; i < 10; ++i) {
+            const float x = static_cast<float>(i) * 2.0f - 10.0f;
+            switch (state.range(0)) {
+            case 0:
+                total += Physics::Raycast({x, 0.5f, -12.0f}, {0, 0, 1}, 30.0f) ? 1 : 0;
+                break;
+            case 1:
+                total += Physics::RaycastNonAlloc({x, 5.0f, 0.0f}, {0, -1, 0}, hits, 10.0f);
+                break;
+            case 2:
+                total += Physics::OverlapSphereNonAlloc({x, 0.5f, 0.0f}, 2.0f, found);
+                break;
+            default:
+                Physics::SyncTransforms();
+                break;
+            }
+        }
+        allocations += scope.Count();
+    }
+    benchmark::DoNotOptimize(total);
+    state.counters["allocs/iter"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
 } // namespace
 
+BENCHMARK(BM_QueriesIntoPile)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawBullet500Capsules)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Layer500Capsules)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayerOverRawRatio)->Unit(benchmark::kMillisecond)->MinTime(3.0);

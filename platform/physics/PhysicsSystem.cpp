@@ -92,7 +92,11 @@ void PhysicsSystem::AddCollider(Collider& c) {
     c.id_ = world_->ColliderId(slot);
     c.generation_ = gGeneration;
     ColliderEntry& e = SlotEntry(colliders_, slot);
-    e = ColliderEntry{Ref<Collider>(&c), t.changeCount(), shape.scale, layer,
+    e = ColliderEntry{Ref<Collider>(&c),
+                      Ref<Transform>(&t),
+                      t.changeCount(),
+                      shape.scale,
+                      layer,
                       body && &body->gameObject() == &c.gameObject()};
 }
 
@@ -145,7 +149,7 @@ void PhysicsSystem::AddBody(Rigidbody& b) {
     const int slot = world_->CreateBody(p, t.position(), t.rotation());
     b.slot_ = slot;
     b.generation_ = gGeneration;
-    SlotEntry(bodies_, slot) = BodyEntry{Ref<Rigidbody>(&b), t.changeCount()};
+    SlotEntry(bodies_, slot) = BodyEntry{Ref<Rigidbody>(&b), Ref<Transform>(&t), t.changeCount()};
     // Take over the colliders below it that have no nearer body.
     b.gameObject().GetComponentsInChildren(scratch_);
     for (const Ref<Collider>& ref : scratch_) {
@@ -221,39 +225,42 @@ void PhysicsSystem::BuildJoints() {
 
 // --- stepping ------------------------------------------------------------------------------------
 
-void PhysicsSystem::Sync() {
+void PhysicsSystem::Sync(bool layers) {
+    // Runs before every query, so it touches only each transform's change counter unless one moved.
     for (std::size_t s = 0; s < bodies_.size(); ++s) {
         BodyEntry& e = bodies_[s];
-        Rigidbody* b = e.ref.get();
-        if (!b) continue;
-        Transform& t = b->transform();
-        const std::uint64_t cc = t.changeCount();
+        Transform* t = e.transform.get();
+        if (!t) continue;
+        const std::uint64_t cc = t->changeCount();
         if (cc == e.changeCount) continue;
         e.changeCount = cc;
-        world_->SetBodyPose(static_cast<int>(s), t.position(), t.rotation());
+        world_->SetBodyPose(static_cast<int>(s), t->position(), t->rotation());
     }
     for (std::size_t s = 0; s < colliders_.size(); ++s) {
         ColliderEntry& e = colliders_[s];
-        Collider* c = e.ref.get();
-        if (!c) continue;
+        Transform* t = e.transform.get();
+        if (!t) continue;
         const int slot = static_cast<int>(s);
-        const int layer = c->gameObject().layer();
-        if (layer != e.layer) {
-            e.layer = layer;
-            world_->SetLayer(slot, layer);
+        if (layers) {
+            const int layer = t->gameObject().layer();
+            if (layer != e.layer) {
+                e.layer = layer;
+                world_->SetLayer(slot, layer);
+            }
         }
-        Transform& t = c->transform();
-        const std::uint64_t cc = t.changeCount();
+        const std::uint64_t cc = t->changeCount();
         if (cc == e.changeCount) continue;
         e.changeCount = cc;
-        const Vector3 scale = t.lossyScale();
+        const Vector3 scale = t->lossyScale();
         if (scale != e.scale) {
             e.scale = scale;
-            ShapeDesc shape = c->Shape();
-            shape.scale = scale;
-            world_->SetShape(slot, shape);
+            if (Collider* c = e.ref.get()) {
+                ShapeDesc shape = c->Shape();
+                shape.scale = scale;
+                world_->SetShape(slot, shape);
+            }
         }
-        if (!e.onBodyObject) world_->SetColliderPose(slot, t.position(), t.rotation());
+        if (!e.onBodyObject) world_->SetColliderPose(slot, t->position(), t->rotation());
     }
 }
 
@@ -284,11 +291,15 @@ namespace {
 
 template <class F>
 void Deliver(Collider& target, F&& raise) {
+    const Ref<Collider> self(&target);
     GameObject& own = target.gameObject();
     const Ref<Rigidbody> body = target.attachedRigidbody();
     const Ref<GameObject> bodyObject = body ? Ref<GameObject>(&body->gameObject()) : Ref<GameObject>();
     raise(own);
-    // The body's object hears about its child colliders too.
+    // The body's object hears about its child colliders too, unless the first callback took the
+    // collider out of the world.
+    const Collider* still = self.get();
+    if (!still || !still->inWorld()) return;
     if (GameObject* go = bodyObject.get(); go && go != &own) raise(*go);
 }
 
@@ -355,7 +366,7 @@ void PhysicsSystem::Simulate(float dt) {
         Log::Error("Physics.Simulate called from a contact callback; ignored");
         return;
     }
-    Sync();
+    Sync(true);
     if (jointsDirty_) BuildJoints();
     world_->Step(dt);
     WriteBack();

@@ -15,6 +15,7 @@ class Collider;
 class Rigidbody;
 class Joint;
 class GameObject;
+class Transform;
 
 // The module's state behind the components and the Physics facade: the Bullet world, which
 // component owns which slot, and the step (sync, simulate, write back, dispatch). One per process;
@@ -35,7 +36,9 @@ public:
     void RemoveJoint(Joint& j);
     void ReshapeCollider(Collider& c);
 
-    void Sync();
+    // Pushes transforms moved by code to the world (before every query). With `layers`, also the
+    // objects' layers (before every step).
+    void Sync(bool layers = false);
     void Simulate(float dt);
 
     bool queriesHitTriggers = true;
@@ -50,6 +53,7 @@ private:
 
     struct ColliderEntry {
         Ref<Collider> ref;
+        Ref<Transform> transform;
         std::uint64_t changeCount = 0;
         Vector3 scale;
         int layer = 0;
@@ -57,6 +61,7 @@ private:
     };
     struct BodyEntry {
         Ref<Rigidbody> ref;
+        Ref<Transform> transform;
         std::uint64_t changeCount = 0;
     };
 
