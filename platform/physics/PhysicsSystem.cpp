@@ -149,7 +149,11 @@ void PhysicsSystem::AddBody(Rigidbody& b) {
     const int slot = world_->CreateBody(p, t.position(), t.rotation());
     b.slot_ = slot;
     b.generation_ = gGeneration;
-    SlotEntry(bodies_, slot) = BodyEntry{Ref<Rigidbody>(&b), Ref<Transform>(&t), t.changeCount()};
+    int depth = 0;
+    for (const Transform* p = t.parentPtr(); p; p = p->parentPtr())
+        ++depth;
+    SlotEntry(bodies_, slot) = BodyEntry{Ref<Rigidbody>(&b), Ref<Transform>(&t), t.changeCount(), depth};
+    writeOrderDirty_ = true;
     // Take over the colliders below it that have no nearer body.
     b.gameObject().GetComponentsInChildren(scratch_);
     for (const Ref<Collider>& ref : scratch_) {
@@ -165,6 +169,7 @@ void PhysicsSystem::RemoveBody(Rigidbody& b) {
     world_->DestroyBody(b.slot_);
     bodies_[static_cast<std::size_t>(b.slot_)] = BodyEntry{};
     b.slot_ = -1;
+    writeOrderDirty_ = true;
     // Its colliders are static now; any of them with another body further up moves to that one.
     for (std::size_t s = 0; s < colliders_.size(); ++s) {
         Collider* c = colliders_[s].ref.get();
@@ -265,11 +270,23 @@ void PhysicsSystem::Sync(bool layers) {
 }
 
 void PhysicsSystem::WriteBack() {
+    if (writeOrderDirty_) {
+        writeOrder_.clear();
+        for (std::size_t s = 0; s < bodies_.size(); ++s)
+            if (bodies_[s].ref) writeOrder_.push_back(static_cast<int>(s));
+        std::sort(writeOrder_.begin(), writeOrder_.end(), [this](int a, int b) {
+            const int da = bodies_[static_cast<std::size_t>(a)].depth,
+                      db = bodies_[static_cast<std::size_t>(b)].depth;
+            return da != db ? da < db : a < b;
+        });
+        writeOrderDirty_ = false;
+    }
     Vector3 position;
     Quaternion rotation;
-    for (std::size_t s = 0; s < bodies_.size(); ++s) {
+    for (const int slot : writeOrder_) {
+        const auto s = static_cast<std::size_t>(slot);
         BodyEntry& e = bodies_[s];
-        if (!world_->BodyMovedInLastStep(static_cast<int>(s))) continue;
+        if (!world_->BodyMovedInLastStep(slot)) continue;
         Rigidbody* b = e.ref.get();
         if (!b) continue;
         world_->GetBodyPose(static_cast<int>(s), position, rotation);

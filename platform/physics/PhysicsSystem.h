@@ -63,6 +63,7 @@ private:
         Ref<Rigidbody> ref;
         Ref<Transform> transform;
         std::uint64_t changeCount = 0;
+        int depth = 0; // of its transform in the hierarchy
     };
 
     void AttachToBody(int colliderSlot, Collider& c);
@@ -74,6 +75,9 @@ private:
     std::vector<ColliderEntry> colliders_;
     std::vector<BodyEntry> bodies_;
     std::vector<Ref<Joint>> joints_;
+    // Body slots, parents before children, so writing a parent's pose never undoes a child's.
+    std::vector<int> writeOrder_;
+    bool writeOrderDirty_ = false;
     std::vector<Ref<Collider>> scratch_;
     bool jointsDirty_ = false;
     bool dispatching_ = false;

@@ -30,6 +30,7 @@ public:
     std::vector<std::string>* log = nullptr;
     std::vector<Collision> collisions;
     bool throwOnEnter = false;
+    bool destroySelfOnEnter = false;
     Ref<Collider> disableOnEnter;
 
 protected:
@@ -37,6 +38,7 @@ protected:
         Note("TriggerEnter", other);
         if (auto* c = disableOnEnter.get()) c->SetEnabled(false);
         if (throwOnEnter) throw std::runtime_error("boom");
+        if (destroySelfOnEnter) DestroyImmediate(Ref<GameObject>(&gameObject()));
     }
     void OnTriggerStay(Collider& other) override { Note("TriggerStay", other); }
     void OnTriggerExit(Collider& other) override { Note("TriggerExit", other); }
@@ -213,12 +215,25 @@ TEST_F(PhysicsComponentsTest, AnExceptionInACallbackIsLoggedAndTheOthersStillRun
     EXPECT_EQ(CountOf("Zone:TriggerStay:Ball"), 1u);
 }
 
-TEST_F(PhysicsComponentsTest, ACallbackThatDisablesAColliderStopsItsLaterCallbacks) {
+TEST_F(PhysicsComponentsTest, ACallbackThatDisablesOrDestroysAColliderStopsItsLaterCallbacks) {
     auto zone = Zone("Zone", {0, 0, 0});
     auto ball = Ball("Ball", {0, 0, 0}, Vector3::zero());
     zone->GetComponent<PhysicsContactRecorder>()->disableOnEnter = ball->GetComponent<Collider>();
     Steps(3);
     EXPECT_EQ(events, (std::vector<std::string>{"Zone:TriggerEnter:Ball"}));
+
+    // A body's child collider whose object destroys itself: the body's object hears nothing more.
+    events.clear();
+    Ref<GameObject> car = Object("Car", {5, 0, 0});
+    car->AddComponent<Rigidbody>()->SetUseGravity(false);
+    Ref<GameObject> part = Object("Part", {5, 0, 0});
+    part->transform().SetParent(&car->transform());
+    part->AddComponent<SphereCollider>();
+    part->GetComponent<PhysicsContactRecorder>()->destroySelfOnEnter = true;
+    Zone("Gate", {5, 0, 0});
+    Steps(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"Part:TriggerEnter:Gate"}));
+    EXPECT_FALSE(part);
 }
 
 TEST_F(PhysicsComponentsTest, TransformsMovedByCodeAreSeenByQueriesAndSteps) {
@@ -341,6 +356,12 @@ TEST_F(PhysicsComponentsTest, RagdollJointsHoldBonesTogether) {
     Steps(50);
     EXPECT_TRUE(joint->connected());
     EXPECT_NEAR(leg->transform().position().y, 1.0f, 0.05f);
+    // Both bones falling: the child's pose written after its parent's, so they stay joined.
+    hipsBody->SetIsKinematic(false);
+    Steps(40);
+    EXPECT_LT(hips->transform().position().y, 0.0f);
+    EXPECT_NEAR(Vector3::Distance(hips->transform().position(), leg->transform().position()), 1.0f, 0.1f);
+    EXPECT_EQ(leg->transform().position(), leg->GetComponent<Rigidbody>()->position());
 
     Ref<GameObject> free = Object("Free", {5, 1, 0});
     free->AddComponent<SphereCollider>();
