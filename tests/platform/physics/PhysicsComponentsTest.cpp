@@ -328,6 +328,39 @@ TEST_F(PhysicsComponentsTest, MovePositionOfAKinematicBodyMovesItsTransformAtThe
     EXPECT_NEAR(Quaternion::Angle(go->transform().rotation(), Quaternion::Euler(0, 90, 0)), 0.0f, 1e-2f);
 }
 
+TEST_F(PhysicsComponentsTest, AGrowingHeavySpherePushesBodiesOut) {
+    Physics::SetGravity(Vector3::zero());
+    Ref<GameObject> blast = GameObject::Create("Sphere Coll Explosion");
+    auto sphere = blast->AddComponent<SphereCollider>();
+    sphere->SetRadius(0.0f);
+    auto heavy = blast->AddComponent<Rigidbody>();
+    heavy->SetMass(10000.0f);
+    heavy->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+    auto ball = Ball("Ball", {1.5f, 0, 0}, Vector3::zero());
+    for (int i = 1; i <= 25; ++i) {
+        sphere->SetRadius(0.1f * static_cast<float>(i));
+        heavy->MovePosition(Vector3::zero());
+        Steps(1);
+    }
+    heavy->MovePosition(Vector3::zero());
+    Steps(10);
+    EXPECT_NEAR(blast->transform().position().magnitude(), 0.0f, 0.05f);
+    EXPECT_GT(ball->transform().position().x, 2.6f) << "outside the final radius of 2.5";
+}
+
+TEST_F(PhysicsComponentsTest, AKinematicBodyMadeDynamicFalls) {
+    Ref<GameObject> rock = Object("Rock", {0, 10, 0});
+    rock->AddComponent<BoxCollider>();
+    auto rb = rock->AddComponent<Rigidbody>();
+    rb->SetIsKinematic(true);
+    Steps(10);
+    EXPECT_EQ(rock->transform().position(), (Vector3{0, 10, 0}));
+    rb->SetIsKinematic(false);
+    Steps(10);
+    EXPECT_LT(rock->transform().position().y, 9.9f);
+    EXPECT_LT(rb->velocity().y, -1.0f);
+}
+
 TEST_F(PhysicsComponentsTest, CenterOfMassSetInTheBodysOwnSpace) {
     Ref<GameObject> go = Object("Car", {5, 0, 0});
     go->transform().SetRotation(Quaternion::Euler(0, 90, 0));
