@@ -112,6 +112,14 @@ int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::s
     return n;
 }
 
+Vector3 Physics::ClosestPoint(const Vector3& point, Collider& collider, const Vector3& position,
+                              const Quaternion& rotation) {
+    if (!collider.inWorld()) return point;
+    auto& system = PhysicsSystem::Get();
+    system.Sync();
+    return system.world().ClosestPointPosed(collider.slot_, point, position, rotation);
+}
+
 void Physics::SyncTransforms() {
     PhysicsSystem::Get().Sync();
 }

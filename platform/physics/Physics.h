@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/RaycastHit.h"
@@ -43,6 +44,11 @@ public:
     // Every collider touching the sphere, each once, at most `results.size()`; returns the count.
     static int OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Ref<Collider>> results,
                                      std::int32_t layerMask = kAllLayers);
+
+    // The point of `collider` nearest to `point` as if its transform stood at `position` and
+    // `rotation`; a point inside returns itself. A collider out of the world gives `point`.
+    static Vector3 ClosestPoint(const Vector3& point, Collider& collider, const Vector3& position,
+                                const Quaternion& rotation);
 
     // Pushes transforms moved by code to the world (queries and steps do it themselves).
     static void SyncTransforms();

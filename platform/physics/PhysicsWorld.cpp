@@ -604,8 +604,11 @@ struct PhysicsWorld::Impl {
     };
 
     Vector3 ClosestPoint(int slot, const Vector3& point) const {
+        return ClosestPointAt(slot, point, ShapeWorld(slot));
+    }
+
+    Vector3 ClosestPointAt(int slot, const Vector3& point, const btTransform& t) const {
         const auto& c = C(slot);
-        const btTransform t = ShapeWorld(slot);
         const btVector3 p = Bt(point);
         const btVector3 local = t.invXform(p);
         btVector3 q = local;
@@ -936,6 +939,12 @@ void PhysicsWorld::Attach(int slot, int body, const Vector3& localPosition, cons
 Vector3 PhysicsWorld::ClosestPoint(int slot, const Vector3& point) const {
     if (!impl_->ValidCollider(slot)) return point;
     return impl_->ClosestPoint(slot, point);
+}
+
+Vector3 PhysicsWorld::ClosestPointPosed(int slot, const Vector3& point, const Vector3& position,
+                                        const Quaternion& rotation) const {
+    if (!impl_->ValidCollider(slot)) return point;
+    return impl_->ClosestPointAt(slot, point, Pose(position, rotation) * impl_->C(slot).offset);
 }
 
 void PhysicsWorld::WorldBounds(int slot, Vector3& min, Vector3& max) const {

@@ -119,6 +119,9 @@ public:
     // in the body's transform frame.
     void Attach(int slot, int body, const Vector3& localPosition, const Quaternion& localRotation);
     Vector3 ClosestPoint(int slot, const Vector3& point) const;
+    // The same with the collider's transform placed at `position`/`rotation` instead.
+    Vector3 ClosestPointPosed(int slot, const Vector3& point, const Vector3& position,
+                              const Quaternion& rotation) const;
     void WorldBounds(int slot, Vector3& min, Vector3& max) const;
 
     // --- bodies -----------------------------------------------------------------------------

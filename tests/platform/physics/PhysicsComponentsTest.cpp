@@ -252,6 +252,11 @@ TEST_F(PhysicsComponentsTest, TransformsMovedByCodeAreSeenByQueriesAndSteps) {
     EXPECT_NEAR(ball->transform().position().y, 50.0f, 1e-3f);
     EXPECT_EQ(ball->position(), ball->transform().position());
 
+    // Nearest points, on the collider where it is and where it is asked to stand.
+    EXPECT_EQ(box->ClosestPoint({0, 0, 0}), (Vector3{9, 0, 0}));
+    EXPECT_EQ(box->ClosestPoint({10.5f, 0.2f, 0}), (Vector3{10.5f, 0.2f, 0}));
+    EXPECT_EQ(Physics::ClosestPoint({0, 0, 0}, *box, {3, 0, 0}, Quaternion::identity()), (Vector3{2, 0, 0}));
+
     // Scaling grows the collider.
     box->transform().SetLocalScale({1, 10, 1});
     EXPECT_NEAR(box->bounds().max().y, 10.0f, 1e-3f);
