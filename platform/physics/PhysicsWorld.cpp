@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <btBulletDynamicsCommon.h>
 #include <cmath>
+#include <string>
 
 namespace rr::platform {
 
@@ -33,7 +34,20 @@ btQuaternion Bt(const Quaternion& q) {
 Quaternion Rr(const btQuaternion& q) {
     return {q.x(), q.y(), q.z(), q.w()};
 }
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool Finite(const Quaternion& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+// Bullet does not survive a NaN: refuse it, say so, and keep the last good value.
+bool Refuse(const char* what, bool finite) {
+    if (!finite) Log::Error(std::string("Physics: ignored a non-finite ") + what);
+    return !finite;
+}
+
 btTransform Pose(const Vector3& p, const Quaternion& q) {
+    if (!Finite(p) || !Finite(q)) return btTransform::getIdentity();
     btQuaternion bq = Bt(q);
     if (bq.length2() < 1e-12f) bq = btQuaternion::getIdentity();
     return btTransform(bq.normalized(), Bt(p));
@@ -257,8 +271,18 @@ struct PhysicsWorld::Impl {
     }
 
     // --- shapes --------------------------------------------------------------------------------
-    void BuildShape(int slot, const ShapeDesc& d) {
+    void BuildShape(int slot, const ShapeDesc& in) {
         auto& c = C(slot);
+        ShapeDesc d = in;
+        auto dim = [](float v, float fallback) { return std::isfinite(v) ? v : fallback; };
+        if (!Finite(d.center) || !Finite(d.size) || !Finite(d.scale) || !std::isfinite(d.radius) ||
+            !std::isfinite(d.height))
+            Log::Error("Physics: a collider size is not finite; using defaults for it");
+        d.center = Finite(d.center) ? d.center : Vector3::zero();
+        d.size = Finite(d.size) ? d.size : Vector3::one();
+        d.scale = Finite(d.scale) ? d.scale : Vector3::one();
+        d.radius = dim(d.radius, 0.5f);
+        d.height = dim(d.height, 2.0f);
         c.type = d.type;
         const Vector3 s{std::fabs(d.scale.x), std::fabs(d.scale.y), std::fabs(d.scale.z)};
         c.offset = btTransform(btQuaternion::getIdentity(), Bt(Vector3::Scale(d.center, d.scale)));
@@ -858,7 +882,7 @@ void PhysicsWorld::SetLayer(int slot, int layer) {
 
 void PhysicsWorld::SetColliderPose(int slot, const Vector3& position, const Quaternion& rotation) {
     auto& im = *impl_;
-    if (!im.ValidCollider(slot)) return;
+    if (!im.ValidCollider(slot) || Refuse("collider pose", Finite(position) && Finite(rotation))) return;
     auto& c = im.C(slot);
     c.pose = Pose(position, rotation);
     if (c.body >= 0) {
@@ -1027,7 +1051,7 @@ const PhysicsWorld::BodyParams& PhysicsWorld::GetBodyParams(int slot) const {
 
 void PhysicsWorld::SetBodyPose(int slot, const Vector3& position, const Quaternion& rotation) {
     auto& im = *impl_;
-    if (!im.ValidBody(slot)) return;
+    if (!im.ValidBody(slot) || Refuse("body pose", Finite(position) && Finite(rotation))) return;
     auto& b = im.B(slot);
     b.pose = Pose(position, rotation);
     btRigidBody& rb = *b.body;
@@ -1068,7 +1092,7 @@ Vector3 PhysicsWorld::Velocity(int slot) const {
 }
 
 void PhysicsWorld::SetVelocity(int slot, const Vector3& v) {
-    if (!impl_->ValidBody(slot)) return;
+    if (!impl_->ValidBody(slot) || Refuse("velocity", Finite(v))) return;
     auto& rb = *impl_->B(slot).body;
     rb.setLinearVelocity(Bt(v));
     if (v.sqrMagnitude() > 0.0f) rb.activate(true);
@@ -1079,7 +1103,7 @@ Vector3 PhysicsWorld::AngularVelocity(int slot) const {
 }
 
 void PhysicsWorld::SetAngularVelocity(int slot, const Vector3& w) {
-    if (!impl_->ValidBody(slot)) return;
+    if (!impl_->ValidBody(slot) || Refuse("angular velocity", Finite(w))) return;
     auto& rb = *impl_->B(slot).body;
     rb.setAngularVelocity(Bt(w));
     if (w.sqrMagnitude() > 0.0f) rb.activate(true);
@@ -1087,7 +1111,7 @@ void PhysicsWorld::SetAngularVelocity(int slot, const Vector3& w) {
 
 void PhysicsWorld::AddForce(int slot, const Vector3& force, ForceMode mode) {
     auto& im = *impl_;
-    if (!im.ValidBody(slot)) return;
+    if (!im.ValidBody(slot) || Refuse("force", Finite(force))) return;
     auto& b = im.B(slot);
     if (b.params.isKinematic) return;
     b.force.Add(force, mode, 1.0f / std::max(b.params.mass, 1e-7f));
@@ -1095,7 +1119,7 @@ void PhysicsWorld::AddForce(int slot, const Vector3& force, ForceMode mode) {
 
 void PhysicsWorld::AddTorque(int slot, const Vector3& torque, ForceMode mode) {
     auto& im = *impl_;
-    if (!im.ValidBody(slot)) return;
+    if (!im.ValidBody(slot) || Refuse("torque", Finite(torque))) return;
     auto& b = im.B(slot);
     if (b.params.isKinematic) return;
     const bool scaled = mode == ForceMode::Force || mode == ForceMode::Impulse;
@@ -1144,14 +1168,14 @@ Vector3 PhysicsWorld::InertiaTensor(int slot) const {
 }
 
 void PhysicsWorld::MovePosition(int slot, const Vector3& position) {
-    if (!impl_->ValidBody(slot)) return;
+    if (!impl_->ValidBody(slot) || Refuse("position", Finite(position))) return;
     auto& b = impl_->B(slot);
     b.hasMovePosition = true;
     b.movePosition = position;
 }
 
 void PhysicsWorld::MoveRotation(int slot, const Quaternion& rotation) {
-    if (!impl_->ValidBody(slot)) return;
+    if (!impl_->ValidBody(slot) || Refuse("rotation", Finite(rotation))) return;
     auto& b = impl_->B(slot);
     b.hasMoveRotation = true;
     b.moveRotation = rotation;

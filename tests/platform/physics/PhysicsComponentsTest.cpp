@@ -14,7 +14,9 @@
 #include "tests/support/LogCapture.h"
 
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -305,6 +307,24 @@ TEST_F(PhysicsComponentsTest, IgnoredPairPassesThroughAndIsForgottenWhenACollide
     ground->SetEnabled(false);
     ground->SetEnabled(true);
     EXPECT_FALSE(Physics::GetIgnoreCollision(*ball->GetComponent<Collider>(), *ground));
+}
+
+TEST_F(PhysicsComponentsTest, NonFiniteInputIsRefusedWithAnErrorAndTheBodyKeepsGoing) {
+    test::LogCapture capture;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto ball = Ball("Ball", {0, 0, 0}, {1, 0, 0});
+    auto box = Zone("Box", {5, 0, 0}, false);
+    ball->AddForce({nan, 0, 0});
+    ball->SetVelocity({0, nan, 0});
+    ball->MovePosition({nan, nan, nan});
+    ball->transform().SetPosition({std::numeric_limits<float>::infinity(), 0, 0});
+    box->SetSize({nan, 1, 1});
+    Steps(5);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "non-finite"));
+    const Vector3 p = ball->transform().position();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    EXPECT_NEAR(ball->velocity().x, 1.0f, 1e-4f);
+    EXPECT_TRUE(Physics::Raycast({5, 5, 0}, {0, -1, 0}, 10.0f)) << "the box fell back to a size it can use";
 }
 
 TEST_F(PhysicsComponentsTest, ResetRestoresTheDefaults) {
