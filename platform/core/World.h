@@ -43,6 +43,10 @@ public:
     void WakeComponent(Component& c);
     void UpdateActiveState(GameObject& root);
     void SetComponentEnabled(Component& c, bool enabled);
+    // A component turned out to have none of the per-frame hooks: drop it from the frame list.
+    void NoteHookless(const Component& c) {
+        if ((c.hooks_ & 7) == 0) ++frameListHoles_;
+    }
     void SuspendWaking() { ++suspendDepth_; }
     void ResumeWaking();
     bool wakingSuspended() const { return suspendDepth_ > 0; }
@@ -177,6 +181,8 @@ public:
     }
     static void SetInstanceId(Object& o, std::int64_t id) { o.instanceId_ = id; }
     static void SetRawName(Object& o, std::string name) { o.name_ = std::move(name); }
+    static void SetEnabledFlag(Component& c, bool enabled) { c.enabled_ = enabled; }
+    static void Attach(GameObject& go, std::unique_ptr<Component> c) { go.Attach(std::move(c)); }
 };
 
 } // namespace rr::platform
