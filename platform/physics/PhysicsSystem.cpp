@@ -16,8 +16,18 @@ namespace rr::platform {
 
 namespace {
 
-std::unique_ptr<PhysicsSystem> gSystem;
 std::uint64_t gGeneration = 1;
+
+// Components still alive when the process exits see a new generation, so they never reach a
+// system that static destruction has already taken down.
+struct SystemHolder {
+    std::unique_ptr<PhysicsSystem> system;
+    ~SystemHolder() {
+        system.reset();
+        ++gGeneration;
+    }
+};
+SystemHolder gHolder;
 
 template <class Entry>
 Entry& SlotEntry(std::vector<Entry>& v, int slot) {
@@ -43,14 +53,14 @@ PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()) {
 PhysicsSystem& PhysicsSystem::Get() {
     static const bool hooked = [] {
         Engine::AddFrameHook(FramePhase::Physics, 0, [] {
-            if (gSystem) gSystem->Simulate(Time::fixedDeltaTime());
+            if (gHolder.system) gHolder.system->Simulate(Time::fixedDeltaTime());
         });
         Engine::AddResetHook([] { Reset(); });
         return true;
     }();
     (void)hooked;
-    if (!gSystem) gSystem = std::unique_ptr<PhysicsSystem>(new PhysicsSystem());
-    return *gSystem;
+    if (!gHolder.system) gHolder.system = std::unique_ptr<PhysicsSystem>(new PhysicsSystem());
+    return *gHolder.system;
 }
 
 std::uint64_t PhysicsSystem::Generation() {
@@ -58,7 +68,7 @@ std::uint64_t PhysicsSystem::Generation() {
 }
 
 void PhysicsSystem::Reset() {
-    gSystem.reset();
+    gHolder.system.reset();
     ++gGeneration;
 }
 

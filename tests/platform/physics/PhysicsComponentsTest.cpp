@@ -116,28 +116,33 @@ TEST_F(PhysicsComponentsTest, TriggerReportsEnterStayOnEveryStepAndExitToBothSid
 TEST_F(PhysicsComponentsTest, DeactivatedOrDisabledColliderLeavesWithoutExitAndReentersFresh) {
     struct Case {
         const char* how;
-        void (*leave)(BoxCollider&);
-        void (*back)(BoxCollider&);
+        void (*leave)(BoxCollider& zone, Rigidbody& ball);
+        void (*back)(BoxCollider& zone, Rigidbody& ball);
     };
-    const std::array<Case, 2> cases{{
-        {"deactivate", [](BoxCollider& c) { c.gameObject().SetActive(false); },
-         [](BoxCollider& c) { c.gameObject().SetActive(true); }},
-        {"disable", [](BoxCollider& c) { c.SetEnabled(false); }, [](BoxCollider& c) { c.SetEnabled(true); }},
+    const std::array<Case, 3> cases{{
+        {"deactivate the zone", [](BoxCollider& z, Rigidbody&) { z.gameObject().SetActive(false); },
+         [](BoxCollider& z, Rigidbody&) { z.gameObject().SetActive(true); }},
+        {"disable the zone", [](BoxCollider& z, Rigidbody&) { z.SetEnabled(false); },
+         [](BoxCollider& z, Rigidbody&) { z.SetEnabled(true); }},
+        {"deactivate the body", [](BoxCollider&, Rigidbody& b) { b.gameObject().SetActive(false); },
+         [](BoxCollider&, Rigidbody& b) { b.gameObject().SetActive(true); }},
     }};
     for (const Case& c : cases) {
         Engine::Reset();
         events.clear();
         auto zone = Zone("Zone", {0, 0, 0});
-        Ball("Ball", {0, 0, 0}, Vector3::zero());
+        auto ball = Ball("Ball", {0, 0, 0}, Vector3::zero());
         Steps(2);
         EXPECT_EQ(CountOf("Zone:TriggerEnter:Ball"), 1u) << c.how;
-        c.leave(*zone);
+        c.leave(*zone, *ball);
+        EXPECT_FALSE(zone->inWorld() && ball->inWorld()) << c.how;
         events.clear();
         Steps(3);
         EXPECT_TRUE(events.empty()) << c.how << ": " << (events.empty() ? "" : events[0]);
-        c.back(*zone);
+        c.back(*zone, *ball);
         Steps(1);
         EXPECT_EQ(CountOf("Ball:TriggerEnter:Zone"), 1u) << c.how;
+        EXPECT_EQ(ball->GetComponent<Collider>()->attachedRigidbody(), ball) << c.how;
     }
 }
 
