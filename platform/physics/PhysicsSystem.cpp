@@ -171,6 +171,7 @@ void PhysicsSystem::AddBody(Rigidbody& b) {
         if (c && c->inWorld() && c->GetComponentInParent<Rigidbody>() == &b) AttachToBody(c->slot_, *c);
     }
     scratch_.clear();
+    if (b.centerOfMassSet_) world_->SetCenterOfMass(slot, b.centerOfMass_);
     jointsDirty_ = true;
 }
 

@@ -77,12 +77,16 @@ void Rigidbody::SetAngularVelocity(const Vector3& w) {
 }
 
 Vector3 Rigidbody::centerOfMass() const {
-    return inWorld() ? World().CenterOfMass(slot_) : Vector3::zero();
+    if (inWorld()) return World().CenterOfMass(slot_);
+    return centerOfMassSet_ ? centerOfMass_ : Vector3::zero();
 }
 void Rigidbody::SetCenterOfMass(const Vector3& local) {
+    centerOfMassSet_ = true;
+    centerOfMass_ = local;
     if (inWorld()) World().SetCenterOfMass(slot_, local);
 }
 void Rigidbody::ResetCenterOfMass() {
+    centerOfMassSet_ = false;
     if (inWorld()) World().ResetCenterOfMass(slot_);
 }
 Vector3 Rigidbody::worldCenterOfMass() const {

@@ -95,6 +95,10 @@ private:
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
     CollisionDetectionMode detection_ = CollisionDetectionMode::Discrete;
 
+    // A centre of mass set while out of the world waits here for the body to join it.
+    bool centerOfMassSet_ = false;
+    Vector3 centerOfMass_;
+
     int slot_ = -1;
     std::uint64_t generation_ = 0;
 };

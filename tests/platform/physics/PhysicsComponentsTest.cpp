@@ -399,6 +399,14 @@ TEST_F(PhysicsComponentsTest, CenterOfMassSetInTheBodysOwnSpace) {
     rb->SetCenterOfMass(go->transform().InverseTransformPoint({5, -1, 2}));
     EXPECT_NEAR((rb->worldCenterOfMass() - Vector3{5, -1, 2}).magnitude(), 0.0f, 1e-4f);
     EXPECT_NEAR((rb->centerOfMass() - Vector3{-2, -1, 0}).magnitude(), 0.0f, 1e-4f);
+
+    // Set while the body is out of the world, it holds once the body is back.
+    go->SetActive(false);
+    rb->SetCenterOfMass({0, -0.5f, 0});
+    go->SetActive(true);
+    EXPECT_EQ(rb->centerOfMass(), (Vector3{0, -0.5f, 0}));
+    rb->ResetCenterOfMass();
+    EXPECT_EQ(rb->centerOfMass(), Vector3::zero()) << "back to the box's centre";
 }
 
 TEST_F(PhysicsComponentsTest, RagdollJointsHoldBonesTogether) {
