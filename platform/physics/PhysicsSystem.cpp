@@ -104,6 +104,7 @@ void PhysicsSystem::AddCollider(Collider& c) {
     ColliderEntry& e = SlotEntry(colliders_, slot);
     e = ColliderEntry{Ref<Collider>(&c),
                       Ref<Transform>(&t),
+                      Ref<Transform>(t.parentPtr()),
                       t.changeCount(),
                       shape.scale,
                       layer,
@@ -267,6 +268,10 @@ void PhysicsSystem::Sync(bool layers) {
         const std::uint64_t cc = t->changeCount();
         if (cc == e.changeCount) continue;
         e.changeCount = cc;
+        if (const Ref<Transform> parent(t->parentPtr()); parent != e.parent) {
+            e.parent = parent;
+            if (Collider* c = e.ref.get()) AttachToBody(slot, *c);
+        }
         const Vector3 scale = t->lossyScale();
         if (scale != e.scale) {
             e.scale = scale;

@@ -54,6 +54,7 @@ private:
     struct ColliderEntry {
         Ref<Collider> ref;
         Ref<Transform> transform;
+        Ref<Transform> parent; // a new parent may mean a new body
         std::uint64_t changeCount = 0;
         Vector3 scale;
         int layer = 0;

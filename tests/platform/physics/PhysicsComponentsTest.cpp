@@ -211,6 +211,41 @@ TEST_F(PhysicsComponentsTest, ChildCollidersBelongToTheNearestBodyWhoseObjectHea
     EXPECT_FALSE(sensorBox->attachedRigidbody());
 }
 
+TEST_F(PhysicsComponentsTest, SwitchingABodysCollidersAtRunTime) {
+    Physics::SetGravity({0, -9.81f, 0});
+    auto ground = Zone("Ground", {0, -0.5f, 0}, false);
+    ground->SetSize({20, 1, 20});
+    Ref<GameObject> car = Object("Car", {0, 3, 0});
+    auto rb = car->AddComponent<Rigidbody>();
+    rb->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    auto alive = Object("Alive", {0, 3, 0})->AddComponent<BoxCollider>();
+    alive->transform().SetParent(&car->transform());
+    auto dead = Object("Dead", {0, 3, 0})->AddComponent<BoxCollider>();
+    dead->transform().SetParent(&car->transform());
+    dead->SetCenter({0, -1, 0}); // reaches one unit lower
+    dead->SetEnabled(false);
+    Steps(100);
+    EXPECT_EQ(alive->attachedRigidbody(), rb) << "re-parented under the body";
+    EXPECT_NEAR(car->transform().position().y, 0.5f, 0.05f);
+
+    car->transform().SetPosition({0, 3, 0});
+    dead->SetEnabled(true); // both: the lower box holds the car higher
+    Steps(100);
+    EXPECT_NEAR(car->transform().position().y, 1.5f, 0.05f);
+    alive->SetEnabled(false);
+    Steps(10);
+    EXPECT_NEAR(car->transform().position().y, 1.5f, 0.05f);
+
+    // A body's collider made a trigger stops holding it up and reports a trigger contact instead.
+    events.clear();
+    dead->SetIsTrigger(true);
+    Steps(10);
+    EXPECT_LT(car->transform().position().y, 1.3f);
+    EXPECT_EQ(CountOf("Car:TriggerEnter:Ground"), 1u);
+    EXPECT_EQ(CountOf("Dead:TriggerEnter:Ground"), 1u);
+    EXPECT_EQ(dead->attachedRigidbody(), rb);
+}
+
 TEST_F(PhysicsComponentsTest, AnExceptionInACallbackIsLoggedAndTheOthersStillRun) {
     test::LogCapture capture;
     auto zone = Zone("Zone", {0, 0, 0});
