@@ -178,18 +178,19 @@ void PhysicsSystem::AddBody(Rigidbody& b) {
 
 void PhysicsSystem::RemoveBody(Rigidbody& b) {
     if (!b.inWorld()) return;
+    detached_.clear();
+    for (const std::span<const int> list : {world_->SolidCollidersOf(b.slot_), world_->TriggersOf(b.slot_)})
+        detached_.insert(detached_.end(), list.begin(), list.end());
     world_->DestroyBody(b.slot_);
     bodies_[static_cast<std::size_t>(b.slot_)] = BodyEntry{};
     b.slot_ = -1;
     writeOrderDirty_ = true;
-    // Its colliders are static now; any of them with another body further up moves to that one.
-    for (std::size_t s = 0; s < colliders_.size(); ++s) {
-        Collider* c = colliders_[s].ref.get();
-        if (!c || world_->BodyOf(static_cast<int>(s)) >= 0) continue;
-        if (colliders_[s].onBodyObject || c->transform().IsChildOf(b.transform())) {
-            colliders_[s].onBodyObject = false;
-            AttachToBody(static_cast<int>(s), *c);
-        }
+    // Its colliders are static now; those staying in the world may belong to a body further up.
+    for (const int s : detached_) {
+        ColliderEntry& e = colliders_[static_cast<std::size_t>(s)];
+        e.onBodyObject = false;
+        Collider* c = e.ref.get();
+        if (c && c->isActiveAndEnabled()) AttachToBody(s, *c);
     }
     jointsDirty_ = true;
 }

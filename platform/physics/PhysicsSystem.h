@@ -80,6 +80,7 @@ private:
     std::vector<int> writeOrder_;
     bool writeOrderDirty_ = false;
     std::vector<Ref<Collider>> scratch_;
+    std::vector<int> detached_;
     bool jointsDirty_ = false;
     bool dispatching_ = false;
 };
