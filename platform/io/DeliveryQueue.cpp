@@ -1,5 +1,6 @@
 #include "platform/io/DeliveryQueue.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 #include <exception>
@@ -41,6 +42,12 @@ std::size_t DeliveryQueue::PendingCount() const {
 
 DeliveryQueue& DeliveryQueue::Main() {
     static DeliveryQueue queue;
+    static const bool hooked = [] {
+        Engine::AddFrameHook(FramePhase::Update, 100, [] { queue.RunPending(); });
+        Engine::AddResetHook([] { queue.Clear(); });
+        return true;
+    }();
+    (void)hooked;
     return queue;
 }
 
