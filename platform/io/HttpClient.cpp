@@ -1,7 +1,8 @@
 #include "platform/io/HttpClient.h"
 
 #include "platform/core/Log.h"
-#include "platform/io/DeliveryQueue.h"
+#include "platform/rx/MainThreadDispatcher.h"
+#include "platform/rx/Scheduler.h"
 
 #include <algorithm>
 #include <cctype>
@@ -73,6 +74,8 @@ HttpClient::HttpClient() : HttpClient(DefaultDeliver()) {}
 HttpClient::HttpClient(Deliver deliver)
     : deliver_(std::move(deliver)), inFlight_(std::make_shared<std::atomic<std::size_t>>(0)) {
     if (!deliver_) deliver_ = DefaultDeliver();
+    // The dispatcher's frame hooks can only be armed from the main thread, which this is.
+    rx::Scheduler::EnsureEngineHooks();
     worker_ = std::thread([this] { Run(); });
 }
 
@@ -222,7 +225,7 @@ void HttpClient::SetDefaultDeliver(Deliver deliver) {
 HttpClient::Deliver HttpClient::DefaultDeliver() {
     auto& deliver = DefaultDeliverSlot();
     if (!deliver) {
-        deliver = [](std::function<void()> action) { DeliveryQueue::Main().Post(std::move(action)); };
+        deliver = [](std::function<void()> action) { rx::MainThreadDispatcher::Post(std::move(action)); };
     }
     return deliver;
 }
