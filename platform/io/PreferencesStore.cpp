@@ -1,5 +1,7 @@
 #include "platform/io/PreferencesStore.h"
 
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/JsonUtil.h"
@@ -70,6 +72,12 @@ void SyncFolder(const std::filesystem::path& folder) {
 std::unique_ptr<PreferencesStore>& DefaultSlot() {
     static std::unique_ptr<PreferencesStore> store;
     return store;
+}
+
+void SaveDefaultOnQuit() {
+    Application::AddQuitListener([] {
+        if (auto& store = DefaultSlot()) store->Save();
+    });
 }
 
 } // namespace
@@ -238,6 +246,13 @@ void PreferencesStore::SetRenameFunction(RenameFunction rename) {
 }
 
 PreferencesStore& PreferencesStore::Default() {
+    static const bool listening = [] {
+        // A world reset drops the application's listeners; listen again after each.
+        Engine::AddResetHook(SaveDefaultOnQuit);
+        SaveDefaultOnQuit();
+        return true;
+    }();
+    (void)listening;
     auto& slot = DefaultSlot();
     if (!slot) slot = std::make_unique<PreferencesStore>(DataFolder::File(kFileName));
     return *slot;
