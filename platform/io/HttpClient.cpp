@@ -33,7 +33,7 @@ bool ParseUrl(const std::string& url, ParsedUrl& out) {
     out.origin = scheme + "://" + host;
     out.path = pathStart == std::string::npos ? "/" : url.substr(pathStart);
     if (const auto fragment = out.path.find('#'); fragment != std::string::npos) out.path.erase(fragment);
-    if (out.path.empty() || out.path.front() == '?') out.path.insert(0, "/");
+    if (out.path.empty() || out.path.front() == '?') out.path = std::string("/") + out.path;
     return true;
 }
 
