@@ -1,5 +1,6 @@
 #include "platform/haptics/Haptics.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
 namespace rr::platform {
@@ -14,6 +15,11 @@ struct State {
 
 State& GetState() {
     static State state;
+    static const bool resetHook = [] {
+        Engine::AddResetHook([] { Haptics::Reset(); });
+        return true;
+    }();
+    (void)resetHook;
     return state;
 }
 
