@@ -147,6 +147,18 @@ TEST_F(HttpClientTest, UnreachableAndInvalidAddressesFail) {
     }
 }
 
+TEST_F(HttpClientTest, HttpsToAPlainServerFailsItsHandshakeQuickly) {
+    HttpRequest request;
+    request.url = "https://127.0.0.1:" + std::to_string(server.port()) + "/";
+    request.connectionTimeout = 2s;
+    request.readTimeout = 2s;
+    std::optional<HttpResponse> result;
+    client.Send(request, [&](const HttpResponse& r) { result = r; });
+    ASSERT_TRUE(Await(result));
+    EXPECT_FALSE(result->answered());
+    EXPECT_EQ(result->error, HttpError::Ssl) << result->errorText;
+}
+
 TEST_F(HttpClientTest, HeadersThatWouldBreakTheRequestAreRefusedBeforeSending) {
     const HttpHeaders bad[] = {
         {{"X-A", "1\r\nX-Injected: 2"}}, {{"Bad Name", "v"}}, {{"", "v"}}, {{"X:Y", "v"}}};
