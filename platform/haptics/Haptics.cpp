@@ -23,6 +23,9 @@ State& GetState() {
     return state;
 }
 
+// Hooks are installed before main, never while the engine is walking a hook list.
+[[maybe_unused]] const bool kHooksInstalled = (GetState(), true);
+
 void Record(Haptics::Kind kind, HapticType type) {
     State& state = GetState();
     if (state.events.size() >= Haptics::kRecordLimit)
