@@ -49,7 +49,7 @@ void TweenAnimation::Play() {
         start_ = CurrentValue();
         hasStart_ = true;
     }
-    const Ref<Transform> target(&transform());
+    Transform& target = transform();
     switch (kind) {
     case Kind::Move:
         tween_ = DOMove(target, endValue, duration);

@@ -213,7 +213,7 @@ TEST_F(TweenTest, RelativeAndLocalTweensOfAChild) {
     EXPECT_EQ(object->transform().localPosition(), Vector3(1, 12, 3));
     EXPECT_EQ(object->transform().position(), Vector3(101, 12, 3));
 
-    DOMove(target, {0, 0, 0}, 0.5f);
+    DOMove(object->transform(), {0, 0, 0}, 0.5f);
     StepFrames(5);
     EXPECT_EQ(object->transform().position(), Vector3(0, 0, 0));
     EXPECT_EQ(object->transform().localPosition(), Vector3(-100, 0, 0));
