@@ -50,15 +50,24 @@ PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()) {
     bodies_.reserve(128);
 }
 
-PhysicsSystem& PhysicsSystem::Get() {
-    static const bool hooked = [] {
+void PhysicsSystem::InstallHooks() {
+    static const bool installed = [] {
         Engine::AddFrameHook(FramePhase::Physics, 0, [] {
             if (gHolder.system) gHolder.system->Simulate(Time::fixedDeltaTime());
         });
         Engine::AddResetHook([] { Reset(); });
         return true;
     }();
-    (void)hooked;
+    (void)installed;
+}
+
+namespace {
+// Installed before main, so the hook lists never grow while the engine walks them.
+const bool gHooksInstalled = (PhysicsSystem::InstallHooks(), true);
+} // namespace
+
+PhysicsSystem& PhysicsSystem::Get() {
+    InstallHooks();
     if (!gHolder.system) gHolder.system = std::unique_ptr<PhysicsSystem>(new PhysicsSystem());
     return *gHolder.system;
 }

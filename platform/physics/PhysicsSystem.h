@@ -23,6 +23,8 @@ class Transform;
 class PhysicsSystem {
 public:
     static PhysicsSystem& Get();
+    // The Physics-phase step and the reset hook; done once, before main.
+    static void InstallHooks();
     // Bumped by every reset; a component's slot is valid only for the generation it was made in.
     static std::uint64_t Generation();
 
