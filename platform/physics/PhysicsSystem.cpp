@@ -332,18 +332,20 @@ void PhysicsSystem::WriteBack() {
 
 namespace {
 
+// Raises a callback on the collider's object, then on its body's object when that is another one,
+// unless the first callback took the collider out of the world.
 template <class F>
-void Deliver(Collider& target, F&& raise) {
+void Deliver(Collider& target, const Ref<Rigidbody>& body, F&& raise) {
     const Ref<Collider> self(&target);
     GameObject& own = target.gameObject();
-    const Ref<Rigidbody> body = target.attachedRigidbody();
-    const Ref<GameObject> bodyObject = body ? Ref<GameObject>(&body->gameObject()) : Ref<GameObject>();
+    Rigidbody* rb = body.get();
+    const Ref<GameObject> bodyObject =
+        rb && &rb->gameObject() != &own ? Ref<GameObject>(&rb->gameObject()) : Ref<GameObject>();
     raise(own);
-    // The body's object hears about its child colliders too, unless the first callback took the
-    // collider out of the world.
+    if (!bodyObject) return;
     const Collider* still = self.get();
     if (!still || !still->inWorld()) return;
-    if (GameObject* go = bodyObject.get(); go && go != &own) raise(*go);
+    if (GameObject* go = bodyObject.get()) raise(*go);
 }
 
 } // namespace
@@ -351,19 +353,21 @@ void Deliver(Collider& target, F&& raise) {
 void PhysicsSystem::Dispatch() {
     dispatching_ = true;
     const std::span<const ContactEvent> events = world_->Events();
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        const ContactEvent& e = events[i];
-        auto live = [&](int slot, std::uint32_t id) -> Collider* {
-            if (!world_->ColliderAlive(slot, id)) return nullptr;
-            return colliders_[static_cast<std::size_t>(slot)].ref.get();
-        };
+    auto live = [&](int slot, std::uint32_t id) -> Collider* {
+        if (!world_->ColliderAlive(slot, id)) return nullptr;
+        return colliders_[static_cast<std::size_t>(slot)].ref.get();
+    };
+    auto bodyOf = [&](int slot) { return BodyAt(world_->BodyOf(slot)); };
+    for (const ContactEvent& e : events) {
         for (int side = 0; side < 2; ++side) {
-            Collider* self = side == 0 ? live(e.slotA, e.idA) : live(e.slotB, e.idB);
-            Collider* other = side == 0 ? live(e.slotB, e.idB) : live(e.slotA, e.idA);
+            const int selfSlot = side == 0 ? e.slotA : e.slotB;
+            const int otherSlot = side == 0 ? e.slotB : e.slotA;
+            Collider* self = live(selfSlot, side == 0 ? e.idA : e.idB);
+            Collider* other = live(otherSlot, side == 0 ? e.idB : e.idA);
             if (!self || !other) break;
             const Ref<Collider> otherRef(other);
             if (e.trigger) {
-                Deliver(*self, [&](GameObject& go) {
+                Deliver(*self, bodyOf(selfSlot), [&](GameObject& go) {
                     Collider* o = otherRef.get();
                     if (!o) return;
                     switch (e.phase) {
@@ -381,12 +385,13 @@ void PhysicsSystem::Dispatch() {
                 continue;
             }
             const float sign = side == 0 ? 1.0f : -1.0f;
-            Collision collision(otherRef, other->attachedRigidbody(), e.relativeVelocity * -sign);
+            Collision collision(otherRef, bodyOf(otherSlot), e.relativeVelocity * -sign);
+            const Ref<Collider> selfRef(self);
             for (int k = 0; k < e.pointCount; ++k) {
                 const RawContactPoint& p = e.points[static_cast<std::size_t>(k)];
-                collision.AddContact({p.point, p.normal * sign, p.separation, Ref<Collider>(self), otherRef});
+                collision.AddContact({p.point, p.normal * sign, p.separation, selfRef, otherRef});
             }
-            Deliver(*self, [&](GameObject& go) {
+            Deliver(*self, bodyOf(selfSlot), [&](GameObject& go) {
                 switch (e.phase) {
                 case ContactPhase::Enter:
                     HookDispatch::CollisionEnter(go, collision);

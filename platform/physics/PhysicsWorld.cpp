@@ -110,12 +110,6 @@ struct PhysicsWorld::Impl {
         int pointCount = 0;
         std::array<RawContactPoint, 4> points{};
     };
-    struct ScratchPoint {
-        std::uint64_t key;
-        std::uint32_t seq;
-        int slotA, slotB;
-        RawContactPoint point;
-    };
 
     class Filter : public btOverlapFilterCallback {
     public:
@@ -135,7 +129,8 @@ struct PhysicsWorld::Impl {
         dynamics.getPairCache()->setOverlapFilterCallback(&filter);
         colliders.reserve(256);
         bodies.reserve(128);
-        scratch.reserve(1024);
+        gathered.reserve(256);
+        order.reserve(256);
         current.reserve(256);
         previous.reserve(256);
         hits.reserve(64);
@@ -475,9 +470,10 @@ struct PhysicsWorld::Impl {
     // --- contacts ------------------------------------------------------------------------------
     bool Awake(int bodySlot) const { return bodySlot >= 0 && B(bodySlot).body->isActive(); }
 
+    // One record per manifold (a manifold is one collider pair, also inside compound shapes), then
+    // sorted by pair key through a small index so the records themselves move once.
     void CollectContacts() {
-        scratch.clear();
-        std::uint32_t seq = 0;
+        gathered.clear();
         const int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -485,6 +481,7 @@ struct PhysicsWorld::Impl {
             if (np == 0) continue;
             const btCollisionObject* o0 = m->getBody0();
             const btCollisionObject* o1 = m->getBody1();
+            PairRec* rec = nullptr;
             for (int k = 0; k < np; ++k) {
                 const btManifoldPoint& pt = m->getContactPoint(k);
                 const float distance = pt.getDistance();
@@ -498,28 +495,37 @@ struct PhysicsWorld::Impl {
                     std::swap(s0, s1);
                     normal = -normal;
                 }
-                const btVector3 at = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
-                scratch.push_back(
-                    {PairKey(C(s0).id, C(s1).id), seq++, s0, s1, {Rr(at), Rr(normal), distance}});
+                const std::uint64_t key = PairKey(C(s0).id, C(s1).id);
+                if (!rec || rec->key != key) {
+                    gathered.emplace_back();
+                    rec = &gathered.back();
+                    rec->key = key;
+                    rec->slotA = s0;
+                    rec->slotB = s1;
+                    rec->idA = C(s0).id;
+                    rec->idB = C(s1).id;
+                    rec->trigger = trigger;
+                }
+                if (rec->pointCount < 4) {
+                    const btVector3 at = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
+                    rec->points[static_cast<std::size_t>(rec->pointCount++)] = {Rr(at), Rr(normal), distance};
+                }
             }
         }
-        std::sort(scratch.begin(), scratch.end(), [](const ScratchPoint& a, const ScratchPoint& b) {
-            return a.key != b.key ? a.key < b.key : a.seq < b.seq;
-        });
+        order.clear();
+        for (std::size_t i = 0; i < gathered.size(); ++i)
+            order.emplace_back(gathered[i].key, static_cast<std::uint32_t>(i));
+        std::sort(order.begin(), order.end());
         current.clear();
-        for (const ScratchPoint& sp : scratch) {
-            if (current.empty() || current.back().key != sp.key) {
-                PairRec p;
-                p.key = sp.key;
-                p.slotA = sp.slotA;
-                p.slotB = sp.slotB;
-                p.idA = C(sp.slotA).id;
-                p.idB = C(sp.slotB).id;
-                p.trigger = C(sp.slotA).trigger || C(sp.slotB).trigger;
-                current.push_back(p);
+        for (const auto& [key, index] : order) {
+            const PairRec& g = gathered[index];
+            if (current.empty() || current.back().key != key) {
+                current.push_back(g);
+                continue;
             }
             PairRec& p = current.back();
-            if (p.pointCount < 4) p.points[static_cast<std::size_t>(p.pointCount++)] = sp.point;
+            for (int k = 0; k < g.pointCount && p.pointCount < 4; ++k)
+                p.points[static_cast<std::size_t>(p.pointCount++)] = g.points[static_cast<std::size_t>(k)];
         }
     }
 
@@ -683,8 +689,8 @@ struct PhysicsWorld::Impl {
     std::vector<JointRec> joints;
     std::vector<int> freeColliders, freeBodies, freeJoints;
     std::vector<std::uint64_t> ignored; // sorted pair keys of collider ids
-    std::vector<ScratchPoint> scratch;
-    std::vector<PairRec> current, previous;
+    std::vector<PairRec> gathered, current, previous;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
     std::vector<RawHit> hits;
     std::vector<const btCollisionObject*> candidates;
     btNodeStack nodeStack;
