@@ -254,6 +254,8 @@ TEST_F(PhysicsWorldTest, RaycastHitsTheFirstColliderAndHonoursMaskAndTriggers) {
     EXPECT_EQ(hit.slot, farBox);
     EXPECT_FALSE(world.RaycastClosest({0, 0, 0}, {1, 0, 0}, 4.0f, ~0u, false, hit));
     EXPECT_FALSE(world.RaycastClosest({0, 0, 0}, Vector3::zero(), 100.0f, ~0u, true, hit));
+    ASSERT_TRUE(world.RaycastClosest({5, 0, 0}, {1, 0, 0}, 100.0f, ~0u, true, hit));
+    EXPECT_EQ(hit.slot, farBox) << "a ray starting inside a collider does not hit it";
 
     std::array<RawHit, 8> all{};
     ASSERT_EQ(world.Raycast({0, 0, 0}, {1, 0, 0}, 100.0f, ~0u, true, all), 3);
