@@ -170,7 +170,9 @@ int Fsm::EnterCurrent() {
     finishedSent_ = false;
     for (auto& action : state.actions)
         action->finished_ = false;
+    entered_ = 0;
     for (auto& action : state.actions) {
+        ++entered_;
         Call(*action, "OnEnter", [&] { action->OnEnter(); });
         if (stopped_) return -1;
         int next = TakeTransition();
@@ -180,9 +182,11 @@ int Fsm::EnterCurrent() {
 }
 
 void Fsm::ExitCurrent() {
+    // Only the actions that were entered: a state left half-way never saw the rest.
     auto& state = states_[static_cast<std::size_t>(current_)];
-    for (auto& action : state.actions)
-        Call(*action, "OnExit", [&] { action->OnExit(); });
+    for (std::size_t i = 0; i < entered_ && i < state.actions.size(); ++i)
+        Call(*state.actions[i], "OnExit", [&] { state.actions[i]->OnExit(); });
+    entered_ = 0;
 }
 
 int Fsm::CheckFinished() {

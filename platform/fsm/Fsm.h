@@ -105,6 +105,7 @@ private:
     std::vector<FsmEvents::Id> pending_;
     std::size_t pendingHead_ = 0;
     int current_ = -1;
+    std::size_t entered_ = 0; // actions of the active state that got OnEnter
     std::uint64_t visit_ = 0; // counts state entries, so a self-transition reads as a new visit
     bool started_ = false;
     bool stopped_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fsm/FsmParam.h"
+#include "platform/fsm/FsmParamReader.h"
 
 #include <string>
 #include <string_view>
@@ -8,7 +9,6 @@
 namespace rr::platform::fsm {
 
 class Fsm;
-class FsmParamReader;
 class FsmEventTarget;
 
 // Base of every state action. A state enters its actions in order; each unfinished action then

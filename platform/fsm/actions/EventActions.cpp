@@ -16,7 +16,8 @@ double WaitAction::Now() const {
 }
 
 void WaitAction::Check() {
-    if (Now() - start_ + 1e-9 < static_cast<double>(time.Value())) return;
+    // Compared in float, the precision the duration was authored in (0.3f is a little above 0.3).
+    if (static_cast<float>(Now() - start_) < time.Value()) return;
     Finish();
     SendEvent(finishEvent);
 }
