@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/GameObject.h"
+
+namespace rr::platform {
+
+// Delivery of the event hooks that other engine modules raise (physics contacts, visibility,
+// root motion). Each call goes to every live, enabled component of the object, in component order,
+// through the exception guard. Components added or destroyed by a callback are safe: the walk takes
+// the component count at the start and skips torn-down components.
+class HookDispatch {
+public:
+    static void TriggerEnter(GameObject& target, Collider& other);
+    static void TriggerStay(GameObject& target, Collider& other);
+    static void TriggerExit(GameObject& target, Collider& other);
+    static void CollisionEnter(GameObject& target, const Collision& collision);
+    static void CollisionStay(GameObject& target, const Collision& collision);
+    static void CollisionExit(GameObject& target, const Collision& collision);
+    static void BecameVisible(GameObject& target);
+    static void BecameInvisible(GameObject& target);
+    static void AnimatorMove(GameObject& target);
+
+    // The same walk for a module's own calls: `f(T&)` for every live, enabled T on the object.
+    template <class T, class F>
+    static void ForEach(GameObject& target, F&& f) {
+        const std::size_t n = target.componentCount();
+        for (std::size_t i = 0; i < n && i < target.componentCount(); ++i) {
+            Component& c = target.componentAt(i);
+            if (!Receives(c)) continue;
+            if (auto* t = dynamic_cast<T*>(&c)) Guarded(c, [&] { f(*t); });
+        }
+    }
+
+    // Live (awake, not torn down), enabled and active in hierarchy.
+    static bool Receives(const Component& c);
+};
+
+} // namespace rr::platform
+
+#include "platform/core/ExceptionGuard.h"

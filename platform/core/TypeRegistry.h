@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace rr::platform {
+
+class Component;
+class Asset;
+
+// Type names of components and assets, so authored JSON can create them and copies can be made of
+// the same dynamic type. Names are the class names, unique across the game.
+class TypeRegistry {
+public:
+    using ComponentFactory = std::unique_ptr<Component> (*)();
+    using AssetFactory = std::shared_ptr<Asset> (*)();
+
+    template <class T>
+    static bool RegisterComponent(std::string_view name) {
+        if constexpr (std::is_default_constructible_v<T>) {
+            AddComponent(name, [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
+        } else {
+            AddComponent(name, nullptr);
+        }
+        return true;
+    }
+    template <class T>
+    static bool RegisterAsset(std::string_view name) {
+        if constexpr (std::is_default_constructible_v<T>) {
+            AddAsset(name, [] { return std::shared_ptr<Asset>(std::make_shared<T>()); });
+        } else {
+            AddAsset(name, nullptr);
+        }
+        return true;
+    }
+
+    // Empty for an unknown name or a type without a default constructor.
+    static std::unique_ptr<Component> CreateComponent(std::string_view name);
+    static std::shared_ptr<Asset> CreateAsset(std::string_view name);
+    static bool HasComponent(std::string_view name);
+    static bool HasAsset(std::string_view name);
+
+private:
+    static void AddComponent(std::string_view name, ComponentFactory factory);
+    static void AddAsset(std::string_view name, AssetFactory factory);
+};
+
+} // namespace rr::platform
+
+// Put at the top of every concrete component class: gives it its type name and registers it, so
+// the engine can create it from authored JSON and copy it in Instantiate.
+//     class PlayerCar : public Behaviour {
+//         RR_COMPONENT(PlayerCar)
+//     public: ...
+#define RR_COMPONENT(T)                                                                              \
+public:                                                                                              \
+    static constexpr std::string_view kTypeName = #T;                                                \
+    std::string_view TypeName() const override { return kTypeName; }                                \
+                                                                                                     \
+private:                                                                                             \
+    static inline const bool rrTypeRegistered_ = ::rr::platform::TypeRegistry::RegisterComponent<T>(#T);
+
+// The same for a shared asset type (configuration assets and the like).
+#define RR_ASSET(T)                                                                                  \
+public:                                                                                              \
+    static constexpr std::string_view kTypeName = #T;                                                \
+    std::string_view TypeName() const override { return kTypeName; }                                 \
+                                                                                                     \
+private:                                                                                             \
+    static inline const bool rrTypeRegistered_ = ::rr::platform::TypeRegistry::RegisterAsset<T>(#T);
