@@ -125,5 +125,38 @@ TEST(Matrix4x4, TrsInverseAndMultiply) {
     EXPECT_EQ(Matrix4x4::Translate(pos) * Matrix4x4::Rotate(rot) * Matrix4x4::Scale(scale), m);
 }
 
+TEST(Matrix4x4, SingularAndProjective) {
+    EXPECT_EQ(Matrix4x4::Scale({1, 0, 1}).inverse(), Matrix4x4::zero());
+    EXPECT_EQ(Matrix4x4::zero().inverse(), Matrix4x4::zero());
+    EXPECT_FLOAT_EQ(Matrix4x4::Scale({2, 3, 4}).determinant(), 24.0f);
+
+    // View space looks down -z: the near plane maps to depth -1, the far plane to +1.
+    const Matrix4x4 p = Matrix4x4::Perspective(90, 2, 1, 10);
+    EXPECT_TRUE(Near(p.MultiplyPoint({0, 0, -1}), Vector3{0, 0, -1}));
+    EXPECT_TRUE(Near(p.MultiplyPoint({0, 0, -10}), Vector3{0, 0, 1}));
+    EXPECT_TRUE(Near(p.MultiplyPoint({2, 1, -1}), Vector3{1, 1, -1}));
+    EXPECT_TRUE(Near(p.inverse().MultiplyPoint(Vector3{1, 1, -1}), Vector3{2, 1, -1}));
+
+    const Matrix4x4 o = Matrix4x4::Ortho(-4, 4, -2, 2, 0, 10);
+    EXPECT_TRUE(Near(o.MultiplyPoint({4, -2, -10}), Vector3{1, -1, 1}));
+    EXPECT_TRUE(Near(o.MultiplyPoint({0, 0, 0}), Vector3{0, 0, -1}));
+}
+
+TEST(Matrix4x4, LookAtColumnsAndTranspose) {
+    const Matrix4x4 look = Matrix4x4::LookAt({1, 0, 0}, {1, 0, -5}, Vector3::up());
+    EXPECT_TRUE(Near(look.MultiplyVector(Vector3::forward()), Vector3::back()));
+    EXPECT_TRUE(Near(look.MultiplyPoint3x4(Vector3::zero()), Vector3{1, 0, 0}));
+
+    Matrix4x4 m = Matrix4x4::identity();
+    m.SetColumn(3, {7, 8, 9, 1});
+    EXPECT_EQ(m, Matrix4x4::Translate({7, 8, 9}));
+    EXPECT_EQ(m.GetColumn(3), (Vector4{7, 8, 9, 1}));
+    EXPECT_EQ(m(1, 3), 8.0f);
+    EXPECT_EQ(m[13], 8.0f); // column-major
+    EXPECT_EQ(m.transpose().GetRow(3), (Vector4{7, 8, 9, 1}));
+    // Points move with the translation, directions do not.
+    EXPECT_EQ(m.MultiplyVector({1, 0, 0}), (Vector3{1, 0, 0}));
+}
+
 } // namespace
 } // namespace rr::platform
