@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/TypeRegistry.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "platform/core/FieldVisitor.h"
-#include "platform/core/TypeRegistry.h"
 
 namespace rr::platform {
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "platform/core/EngineRoutine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace rr::platform {
 
@@ -100,17 +100,18 @@ private:
     friend class ObjectAccess;
     friend class World;
     friend class HookDispatch;
+    friend class ApplicationHooks;
     friend class GameObject;
 
     enum HookBit : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
-    bool awoken_ = false;     // Awake has run
-    bool started_ = false;    // Start has run
+    bool awoken_ = false;  // Awake has run
+    bool started_ = false; // Start has run
     bool startQueued_ = false;
-    bool live_ = false;       // OnEnable ran and OnDisable has not since
-    bool destroyed_ = false;  // torn down; memory goes at the next safe point
+    bool live_ = false;      // OnEnable ran and OnDisable has not since
+    bool destroyed_ = false; // torn down; memory goes at the next safe point
     bool destroyPending_ = false;
     std::uint8_t hooks_ = kFixedUpdate | kUpdate | kLateUpdate;
     std::int32_t frameListIndex_ = -1;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Log.h"
+
 #include <exception>
 #include <string_view>
-
-#include "platform/core/Log.h"
 
 namespace rr::platform {
 

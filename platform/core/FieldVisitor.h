@@ -1,5 +1,11 @@
 #pragma once
 
+#include "platform/core/Ref.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
+
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -7,12 +13,6 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include "platform/core/Ref.h"
-#include "platform/math/Quaternion.h"
-#include "platform/math/Vector2.h"
-#include "platform/math/Vector3.h"
-#include "platform/math/Vector4.h"
 
 namespace rr::platform {
 
@@ -78,7 +78,9 @@ protected:
 };
 
 template <class T>
-concept DeclaresFields = requires(T& t, FieldVisitor& v) { t.DeclareFields(v); };
+concept DeclaresFields = requires(T& t, FieldVisitor& v) {
+    t.DeclareFields(v);
+};
 
 // The single declaration of a type's serialised fields: copying with handle remapping, loading from
 // JSON and dumping as text all walk it. A component writes
@@ -168,7 +170,8 @@ public:
         if constexpr (std::is_same_v<T, GameObject>) {
             return AsObject(object);
         } else {
-            return FindComponentOn(object, [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; });
+            return FindComponentOn(object,
+                                   [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; });
         }
     }
 

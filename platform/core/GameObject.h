@@ -1,5 +1,10 @@
 #pragma once
 
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -7,11 +12,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "platform/core/Component.h"
-#include "platform/core/Object.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Scene.h"
 
 namespace rr::platform {
 
@@ -120,6 +120,9 @@ private:
     void AppendInChildren(std::vector<Ref<T>>& out, bool includeInactive) const;
     template <class T>
     Ref<T> FirstInChildren(bool includeInactive) const;
+    std::size_t childObjectCount() const;
+    GameObject& childObject(std::size_t index) const;
+    GameObject* parentObject() const;
 
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
@@ -134,18 +137,12 @@ private:
     std::size_t worldIndex_ = 0;
 };
 
-} // namespace rr::platform
-
-#include "platform/core/Transform.h"
-
-namespace rr::platform {
-
 template <class T>
 Ref<T> GameObject::FirstInChildren(bool includeInactive) const {
     if (destroyed_ || (!includeInactive && !activeInHierarchy_)) return {};
     if (auto r = GetComponent<T>()) return r;
-    for (std::size_t i = 0; i < transform_->childCount(); ++i) {
-        if (auto r = transform_->ChildAt(i).gameObject().FirstInChildren<T>(includeInactive)) return r;
+    for (std::size_t i = 0; i < childObjectCount(); ++i) {
+        if (auto r = childObject(i).template FirstInChildren<T>(includeInactive)) return r;
     }
     return {};
 }
@@ -154,9 +151,8 @@ template <class T>
 void GameObject::AppendInChildren(std::vector<Ref<T>>& out, bool includeInactive) const {
     if (destroyed_ || (!includeInactive && !activeInHierarchy_)) return;
     AppendComponents(out);
-    for (std::size_t i = 0; i < transform_->childCount(); ++i) {
-        transform_->ChildAt(i).gameObject().AppendInChildren(out, includeInactive);
-    }
+    for (std::size_t i = 0; i < childObjectCount(); ++i)
+        childObject(i).AppendInChildren(out, includeInactive);
 }
 
 template <class T>
@@ -172,10 +168,9 @@ void GameObject::GetComponentsInChildren(std::vector<Ref<T>>& out, bool includeI
 
 template <class T>
 Ref<T> GameObject::GetComponentInParent(bool includeInactive) const {
-    for (const Transform* t = transform_; t; t = t->parentPtr()) {
-        const GameObject& go = t->gameObject();
-        if (go.destroyed_ || (!includeInactive && !go.activeInHierarchy_)) continue;
-        if (auto r = go.GetComponent<T>()) return r;
+    for (const GameObject* go = this; go; go = go->parentObject()) {
+        if (go->destroyed_ || (!includeInactive && !go->activeInHierarchy_)) continue;
+        if (auto r = go->GetComponent<T>()) return r;
     }
     return {};
 }
@@ -206,3 +201,5 @@ Ref<T> Component::GetComponentInParent(bool includeInactive) const {
 }
 
 } // namespace rr::platform
+
+#include "platform/core/Transform.h"

@@ -2,6 +2,8 @@
 
 #include "platform/core/GameObject.h"
 
+#include <type_traits>
+
 namespace rr::platform {
 
 // Delivery of the event hooks that other engine modules raise (physics contacts, visibility,
@@ -23,18 +25,19 @@ public:
     // The same walk for a module's own calls: `f(T&)` for every live, enabled T on the object.
     template <class T, class F>
     static void ForEach(GameObject& target, F&& f) {
-        const std::size_t n = target.componentCount();
-        for (std::size_t i = 0; i < n && i < target.componentCount(); ++i) {
-            Component& c = target.componentAt(i);
-            if (!Receives(c)) continue;
-            if (auto* t = dynamic_cast<T*>(&c)) Guarded(c, [&] { f(*t); });
-        }
+        EachComponent(
+            target,
+            [](Component& c, void* context) {
+                if (auto* t = dynamic_cast<T*>(&c)) (*static_cast<std::remove_reference_t<F>*>(context))(*t);
+            },
+            const_cast<void*>(static_cast<const void*>(&f)));
     }
 
     // Live (awake, not torn down), enabled and active in hierarchy.
     static bool Receives(const Component& c);
+
+private:
+    static void EachComponent(GameObject& target, void (*fn)(Component&, void*), void* context);
 };
 
 } // namespace rr::platform
-
-#include "platform/core/ExceptionGuard.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <type_traits>
-
 #include "platform/core/Asset.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+
+#include <memory>
+#include <type_traits>
 
 namespace rr::platform {
 
@@ -17,19 +17,20 @@ namespace rr::platform {
 // An empty original gives an empty result.
 Ref<GameObject> Instantiate(const Ref<GameObject>& original);
 // Under `parent`, keeping the original's local placement unless `worldPositionStays`.
-Ref<GameObject> Instantiate(const Ref<GameObject>& original, Transform* parent, bool worldPositionStays = false);
+Ref<GameObject> Instantiate(const Ref<GameObject>& original, Transform* parent,
+                            bool worldPositionStays = false);
 // At a world placement, optionally under `parent`.
-Ref<GameObject> Instantiate(const Ref<GameObject>& original, const Vector3& position, const Quaternion& rotation,
-                            Transform* parent = nullptr);
+Ref<GameObject> Instantiate(const Ref<GameObject>& original, const Vector3& position,
+                            const Quaternion& rotation, Transform* parent = nullptr);
 
 namespace detail {
-Component* CorrespondingComponent(const Component& original, GameObject& copyRoot, const GameObject& originalRoot);
+Component* CorrespondingComponent(const Component& original, GameObject& copyRoot,
+                                  const GameObject& originalRoot);
 } // namespace detail
 
 // Copies the component's whole object and returns the matching component of the copy.
 template <class T, class... Args>
-    requires std::is_base_of_v<Component, T>
-Ref<T> Instantiate(const Ref<T>& original, Args&&... args) {
+requires std::is_base_of_v<Component, T> Ref<T> Instantiate(const Ref<T>& original, Args&&... args) {
     T* o = original.get();
     if (!o) return {};
     Ref<GameObject> copy = Instantiate(Ref<GameObject>(&o->gameObject()), std::forward<Args>(args)...);
@@ -41,8 +42,7 @@ Ref<T> Instantiate(const Ref<T>& original, Args&&... args) {
 // stay shared). Empty for an empty original.
 std::shared_ptr<Asset> CloneAsset(const Asset& original);
 template <class T>
-    requires std::is_base_of_v<Asset, T>
-std::shared_ptr<T> Instantiate(const std::shared_ptr<T>& original) {
+requires std::is_base_of_v<Asset, T> std::shared_ptr<T> Instantiate(const std::shared_ptr<T>& original) {
     if (!original) return {};
     return std::dynamic_pointer_cast<T>(CloneAsset(*original));
 }

@@ -29,19 +29,31 @@ void WriteStderr(LogLevel level, std::string_view message) {
 
 std::string_view ToString(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "Info";
-    case LogLevel::Warning: return "Warning";
-    case LogLevel::Error: return "Error";
-    case LogLevel::Exception: return "Exception";
+    case LogLevel::Info:
+        return "Info";
+    case LogLevel::Warning:
+        return "Warning";
+    case LogLevel::Error:
+        return "Error";
+    case LogLevel::Exception:
+        return "Exception";
     }
     return "Unknown";
 }
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
-void Log::Exception(const std::exception& e, std::string_view context) { Exception(e.what(), context); }
+void Log::Exception(const std::exception& e, std::string_view context) {
+    Exception(e.what(), context);
+}
 
 void Log::Exception(std::string_view what, std::string_view context) {
     if (context.empty()) {
@@ -64,8 +76,12 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
-void Log::SetMinimumLevel(LogLevel level) { g_minimumLevel.store(static_cast<int>(level)); }
-LogLevel Log::MinimumLevel() { return static_cast<LogLevel>(g_minimumLevel.load()); }
+void Log::SetMinimumLevel(LogLevel level) {
+    g_minimumLevel.store(static_cast<int>(level));
+}
+LogLevel Log::MinimumLevel() {
+    return static_cast<LogLevel>(g_minimumLevel.load());
+}
 
 Log::Sink Log::SetSink(Sink sink) {
     std::lock_guard lock(SinkMutex());

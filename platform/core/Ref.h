@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/core/Object.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <type_traits>
-
-#include "platform/core/Object.h"
 
 namespace rr::platform {
 
@@ -32,8 +32,8 @@ public:
         }
     }
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) : slot_(other.slot_), generation_(other.generation_) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+        : slot_(other.slot_), generation_(other.generation_) {}
 
     T* get() const {
         Object* o = detail::LookupObject(slot_, generation_);
@@ -86,7 +86,8 @@ private:
     }
     T& Checked() const {
         T* p = get();
-        if (!p) throw MissingReferenceError("the object behind this handle has been destroyed or was never set");
+        if (!p)
+            throw MissingReferenceError("the object behind this handle has been destroyed or was never set");
         return *p;
     }
 

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "platform/core/Asset.h"
+#include "platform/core/GameObject.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include "platform/core/Asset.h"
-#include "platform/core/GameObject.h"
 
 namespace rr::platform {
 

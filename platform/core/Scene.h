@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Ref.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "platform/core/Ref.h"
 
 namespace rr::platform {
 
@@ -25,14 +25,13 @@ public:
     // Replaces `out` with the root objects in order.
     void GetRootGameObjects(std::vector<Ref<GameObject>>& out) const;
 
+    // Engine use: the handle of a scene by its id.
+    explicit Scene(std::int32_t handle) : handle_(handle) {}
+
     std::int32_t handle() const { return handle_; }
     bool operator==(const Scene&) const = default;
 
 private:
-    friend class World;
-    friend class SceneManager;
-    friend class GameObject;
-    explicit Scene(std::int32_t handle) : handle_(handle) {}
     std::int32_t handle_ = 0;
 };
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/core/Scene.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/core/Scene.h"
 
 namespace rr::platform {
 
@@ -58,15 +58,18 @@ public:
     static Scene LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static Scene LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Loads at the end of this frame; null for an unknown scene.
-    static AsyncOperationPtr LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    static AsyncOperationPtr LoadSceneAsync(std::string_view name,
+                                            LoadSceneMode mode = LoadSceneMode::Single);
     static AsyncOperationPtr LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Unloads at the end of this frame (the objects are destroyed then), then the unloaded
     // notification and the operation's completion. Null when the scene is not loaded or is the last
     // loaded scene.
     static AsyncOperationPtr UnloadSceneAsync(std::string_view name,
                                               UnloadSceneOptions options = UnloadSceneOptions::None);
-    static AsyncOperationPtr UnloadSceneAsync(int buildIndex, UnloadSceneOptions options = UnloadSceneOptions::None);
-    static AsyncOperationPtr UnloadSceneAsync(Scene scene, UnloadSceneOptions options = UnloadSceneOptions::None);
+    static AsyncOperationPtr UnloadSceneAsync(int buildIndex,
+                                              UnloadSceneOptions options = UnloadSceneOptions::None);
+    static AsyncOperationPtr UnloadSceneAsync(Scene scene,
+                                              UnloadSceneOptions options = UnloadSceneOptions::None);
 
     // Loaded scenes in load order (the scene of objects kept across loads is not among them).
     static int sceneCount();

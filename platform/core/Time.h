@@ -9,10 +9,10 @@ namespace rr::platform {
 class Time {
 public:
     struct Clock {
-        double time = 0.0;          // scaled time since start, seconds
-        double unscaledTime = 0.0;  // real (virtual-clock) time since start, seconds
-        double fixedTime = 0.0;     // scaled time at the start of the current fixed step
-        float deltaTime = 0.0f;     // scaled; equals fixedDeltaTime inside a fixed step
+        double time = 0.0;         // scaled time since start, seconds
+        double unscaledTime = 0.0; // real (virtual-clock) time since start, seconds
+        double fixedTime = 0.0;    // scaled time at the start of the current fixed step
+        float deltaTime = 0.0f;    // scaled; equals fixedDeltaTime inside a fixed step
         float unscaledDeltaTime = 0.0f;
         float fixedDeltaTime = 0.02f;
         float maximumDeltaTime = 1.0f / 3.0f;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-#include <vector>
-
 #include "platform/core/Component.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace rr::platform {
 
@@ -89,7 +89,8 @@ public:
     template <class F>
     void ForEachInHierarchy(F&& f) {
         f(*this);
-        for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->ForEachInHierarchy(f);
+        for (std::size_t i = 0; i < children_.size(); ++i)
+            children_[i]->ForEachInHierarchy(f);
     }
 
     // Grows whenever this transform or one of its ancestors is moved, rotated, scaled or

@@ -54,19 +54,23 @@ private:
 //     class PlayerCar : public Behaviour {
 //         RR_COMPONENT(PlayerCar)
 //     public: ...
-#define RR_COMPONENT(T)                                                                              \
-public:                                                                                              \
-    static constexpr std::string_view kTypeName = #T;                                                \
-    std::string_view TypeName() const override { return kTypeName; }                                \
-                                                                                                     \
-private:                                                                                             \
+#define RR_COMPONENT(T)                                                                                      \
+public:                                                                                                      \
+    static constexpr std::string_view kTypeName = #T;                                                        \
+    std::string_view TypeName() const override {                                                             \
+        return kTypeName;                                                                                    \
+    }                                                                                                        \
+                                                                                                             \
+private:                                                                                                     \
     static inline const bool rrTypeRegistered_ = ::rr::platform::TypeRegistry::RegisterComponent<T>(#T);
 
 // The same for a shared asset type (configuration assets and the like).
-#define RR_ASSET(T)                                                                                  \
-public:                                                                                              \
-    static constexpr std::string_view kTypeName = #T;                                                \
-    std::string_view TypeName() const override { return kTypeName; }                                 \
-                                                                                                     \
-private:                                                                                             \
+#define RR_ASSET(T)                                                                                          \
+public:                                                                                                      \
+    static constexpr std::string_view kTypeName = #T;                                                        \
+    std::string_view TypeName() const override {                                                             \
+        return kTypeName;                                                                                    \
+    }                                                                                                        \
+                                                                                                             \
+private:                                                                                                     \
     static inline const bool rrTypeRegistered_ = ::rr::platform::TypeRegistry::RegisterAsset<T>(#T);

@@ -1,0 +1,57 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/World.h"
+
+namespace rr::platform {
+
+Component::Component() = default;
+Component::~Component() = default;
+
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_->CompareTag(tag);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return !destroyed_ && enabled_ && gameObject_ && gameObject_->activeInHierarchy() &&
+           !gameObject_->isTemplate();
+}
+
+// Reaching these base bodies means the type has no such hook: the engine stops calling it.
+void Component::FixedUpdate() {
+    hooks_ &= static_cast<std::uint8_t>(~kFixedUpdate);
+}
+void Component::Update() {
+    hooks_ &= static_cast<std::uint8_t>(~kUpdate);
+}
+void Component::LateUpdate() {
+    hooks_ &= static_cast<std::uint8_t>(~kLateUpdate);
+}
+
+void Component::SetEnabledInternal(bool enabled) {
+    if (!gameObject_) {
+        enabled_ = enabled;
+        return;
+    }
+    World::Get().SetComponentEnabled(*this, enabled);
+}
+
+RoutineHandle Component::StartRoutine(RoutineStep step) {
+    return World::Get().StartRoutine(*this, std::move(step));
+}
+void Component::StopRoutine(RoutineHandle handle) {
+    World::Get().StopRoutine(*this, handle);
+}
+void Component::StopAllRoutines() {
+    World::Get().StopRoutinesOf(*this);
+}
+
+} // namespace rr::platform

@@ -1,0 +1,449 @@
+// The frame, the frame lists, engine routines and frame hooks.
+#include "platform/core/Engine.h"
+#include "platform/core/ExceptionGuard.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace rr::platform {
+
+namespace {
+
+struct Hook {
+    HookId id = 0;
+    FramePhase phase = FramePhase::Update;
+    int order = 0;
+    std::function<void()> fn;
+    bool dead = false;
+};
+
+constexpr int kPhaseCount = 6;
+
+struct HookTable {
+    std::vector<std::shared_ptr<Hook>> phases[kPhaseCount];
+    std::vector<std::pair<HookId, std::shared_ptr<std::function<void()>>>> resets;
+    HookId nextId = 1;
+    int running = 0;
+    bool dirty = false;
+};
+
+HookTable& Hooks() {
+    static HookTable table;
+    return table;
+}
+
+std::shared_ptr<FrameClock>& ClockSlot() {
+    static std::shared_ptr<FrameClock> clock = std::make_shared<VirtualClock>();
+    return clock;
+}
+
+void CompactHooks() {
+    HookTable& t = Hooks();
+    if (!t.dirty || t.running > 0) return;
+    for (auto& list : t.phases)
+        std::erase_if(list, [](const std::shared_ptr<Hook>& h) { return h->dead; });
+    t.dirty = false;
+}
+
+constexpr std::int32_t kNoFrameList = -2;
+
+} // namespace
+
+// ---- frame lists ----------------------------------------------------------------------------
+
+void World::AddToFrameList(Component& c) {
+    if (c.frameListIndex_ != -1) return;
+    c.frameListIndex_ = static_cast<std::int32_t>(frameList_.size());
+    frameList_.push_back(&c);
+}
+
+void World::RemoveFromFrameList(Component& c) {
+    if (c.frameListIndex_ < 0) return;
+    frameList_[static_cast<std::size_t>(c.frameListIndex_)] = nullptr;
+    c.frameListIndex_ = -1;
+    ++frameListHoles_;
+}
+
+void World::RunStarts() {
+    while (!startQueue_.empty()) {
+        startBatch_.swap(startQueue_);
+        for (std::size_t i = 0; i < startBatch_.size(); ++i) {
+            Component* c = startBatch_[i];
+            if (!c) continue;
+            c->startQueued_ = false;
+            if (c->destroyed_ || c->started_ || !c->live_) continue;
+            c->started_ = true;
+            Guarded(*c, [&] { c->Start(); });
+        }
+        startBatch_.clear();
+    }
+}
+
+void World::RunComponentHook(std::uint8_t bit) {
+    const std::size_t n = frameList_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = frameList_[i];
+        if (!c || !c->live_ || !c->started_ || !(c->hooks_ & bit)) continue;
+        Guarded(*c, [&] {
+            switch (bit) {
+            case Component::kFixedUpdate:
+                c->FixedUpdate();
+                break;
+            case Component::kUpdate:
+                c->Update();
+                break;
+            default:
+                c->LateUpdate();
+                break;
+            }
+        });
+    }
+}
+
+void World::CompactLists() {
+    if (frameListHoles_ > 0 || frameList_.size() > 64) {
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < frameList_.size(); ++i) {
+            Component* c = frameList_[i];
+            if (!c) continue;
+            if ((c->hooks_ & (Component::kFixedUpdate | Component::kUpdate | Component::kLateUpdate)) == 0) {
+                c->frameListIndex_ = kNoFrameList;
+                continue;
+            }
+            c->frameListIndex_ = static_cast<std::int32_t>(out);
+            frameList_[out++] = c;
+        }
+        frameList_.resize(out);
+        frameListHoles_ = 0;
+    }
+    if (deadRoutines_ > 0) {
+        std::erase_if(routines_, [](const Routine& r) { return r.dead; });
+        deadRoutines_ = 0;
+    }
+}
+
+// ---- routines -------------------------------------------------------------------------------
+
+RoutineHandle World::StartRoutine(Component& owner, RoutineStep step) {
+    GameObject& go = *owner.gameObject_;
+    if (!step) return {};
+    if (owner.destroyed_ || go.destroyed_ || go.isTemplate() || !go.activeInHierarchy_) {
+        Log::Error(fmt::format("StartRoutine: '{}' ({}) is not active; the routine was not started",
+                               go.name(), owner.TypeName()));
+        return {};
+    }
+    EnterDispatch();
+    Routine r;
+    r.id = nextRoutineId_++;
+    r.owner = &owner;
+    r.step = std::move(step);
+    const std::uint64_t id = r.id;
+    routines_.push_back(std::move(r));
+    ++owner.routineCount_;
+    StepRoutine(routines_.size() - 1);
+    LeaveDispatch();
+    return RoutineHandle(id);
+}
+
+void World::KillRoutine(Routine& r) {
+    if (r.dead) return;
+    r.dead = true;
+    if (r.owner) --r.owner->routineCount_;
+    r.owner = nullptr;
+    r.step = nullptr;
+    ++deadRoutines_;
+}
+
+void World::StopRoutine(Component& owner, RoutineHandle handle) {
+    if (!handle) return;
+    for (auto& r : routines_) {
+        if (r.id == handle.id() && r.owner == &owner) {
+            KillRoutine(r);
+            return;
+        }
+    }
+}
+
+void World::StopRoutinesOf(Component& owner) {
+    for (auto& r : routines_) {
+        if (!r.dead && r.owner == &owner) KillRoutine(r);
+        if (owner.routineCount_ == 0) return;
+    }
+}
+
+void World::StepRoutine(std::size_t index) {
+    RoutineStep fn = std::move(routines_[index].step);
+    Component* owner = routines_[index].owner;
+    RoutineYield y = RoutineYield::Done();
+    const bool ok = Guarded(*owner, [&] { y = fn(); });
+    Routine& r = routines_[index];
+    if (r.dead) return;
+    if (!ok || y.kind == RoutineYield::Kind::Done) {
+        KillRoutine(r);
+        return;
+    }
+    r.step = std::move(fn);
+    r.wait = y.kind;
+    const std::int64_t frame = Time::frameCount();
+    switch (y.kind) {
+    case RoutineYield::Kind::EndOfFrame:
+        r.notBeforeFrame = (inFrame && !inEndOfFramePass_) ? frame : frame + 1;
+        break;
+    case RoutineYield::Kind::FixedUpdate:
+        r.notBeforeFixedStep = fixedStepIndex_ + 1;
+        break;
+    case RoutineYield::Kind::Seconds:
+        r.notBeforeFrame = frame + 1;
+        r.resumeAt = Time::time() + static_cast<double>(y.seconds);
+        break;
+    default:
+        r.notBeforeFrame = frame + 1;
+        break;
+    }
+}
+
+void World::RunRoutines(RoutineYield::Kind kind) {
+    const std::size_t n = routines_.size();
+    const std::int64_t frame = Time::frameCount();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Routine& r = routines_[i];
+        if (r.dead) continue;
+        bool due = false;
+        switch (kind) {
+        case RoutineYield::Kind::NextFrame:
+            due = (r.wait == RoutineYield::Kind::NextFrame && frame >= r.notBeforeFrame) ||
+                  (r.wait == RoutineYield::Kind::Seconds && frame >= r.notBeforeFrame &&
+                   Time::time() >= r.resumeAt);
+            break;
+        case RoutineYield::Kind::EndOfFrame:
+            due = r.wait == RoutineYield::Kind::EndOfFrame && frame >= r.notBeforeFrame;
+            break;
+        case RoutineYield::Kind::FixedUpdate:
+            due = r.wait == RoutineYield::Kind::FixedUpdate && fixedStepIndex_ >= r.notBeforeFixedStep;
+            break;
+        default:
+            break;
+        }
+        if (due) StepRoutine(i);
+    }
+}
+
+// ---- hooks ----------------------------------------------------------------------------------
+
+void World::RunHooks(FramePhase phase) {
+    HookTable& t = Hooks();
+    auto& list = t.phases[static_cast<int>(phase)];
+    ++t.running;
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        std::shared_ptr<Hook> h = list[i];
+        if (h->dead) continue;
+        Guarded("frame hook", [&] { h->fn(); });
+    }
+    --t.running;
+}
+
+HookId Engine::AddFrameHook(FramePhase phase, int order, std::function<void()> fn) {
+    HookTable& t = Hooks();
+    auto h = std::make_shared<Hook>();
+    h->id = t.nextId++;
+    h->phase = phase;
+    h->order = order;
+    h->fn = std::move(fn);
+    auto& list = t.phases[static_cast<int>(phase)];
+    auto at = std::upper_bound(list.begin(), list.end(), order,
+                               [](int o, const std::shared_ptr<Hook>& e) { return o < e->order; });
+    list.insert(at, h);
+    return h->id;
+}
+
+void Engine::RemoveFrameHook(HookId id) {
+    HookTable& t = Hooks();
+    for (auto& list : t.phases) {
+        for (auto& h : list) {
+            if (h->id == id && !h->dead) {
+                h->dead = true;
+                h->fn = nullptr;
+                t.dirty = true;
+            }
+        }
+    }
+    CompactHooks();
+}
+
+HookId Engine::AddResetHook(std::function<void()> fn) {
+    HookTable& t = Hooks();
+    const HookId id = t.nextId++;
+    t.resets.emplace_back(id, std::make_shared<std::function<void()>>(std::move(fn)));
+    return id;
+}
+
+void Engine::RemoveResetHook(HookId id) {
+    std::erase_if(Hooks().resets, [&](const auto& e) { return e.first == id; });
+}
+
+void Engine::SetClock(std::shared_ptr<FrameClock> clock) {
+    ClockSlot() = clock ? std::move(clock) : std::make_shared<VirtualClock>();
+}
+
+FrameClock& Engine::clock() {
+    return *ClockSlot();
+}
+
+bool Engine::inFrame() {
+    return World::Get().inFrame;
+}
+
+// ---- the frame ------------------------------------------------------------------------------
+
+void World::RunFrame(double dt) {
+    if (inFrame) {
+        Log::Error("Engine::Frame called from inside a frame; ignored");
+        return;
+    }
+    if (!(dt >= 0.0)) dt = 0.0;
+    inFrame = true;
+    ++dispatchDepth_;
+    Time::Clock& clock = Time::State();
+    clock.unscaledDeltaTime = static_cast<float>(dt);
+    clock.unscaledTime += dt;
+    const float frameDelta = std::min(static_cast<float>(dt), clock.maximumDeltaTime) * clock.timeScale;
+    clock.deltaTime = frameDelta;
+    clock.time += frameDelta;
+    ++clock.frameCount;
+
+    RunStarts();
+    const double fixedDelta = clock.fixedDeltaTime;
+    while (fixedDelta > 0.0 && clock.time - clock.fixedTime >= fixedDelta - 1e-6) {
+        clock.fixedTime += fixedDelta;
+        ++fixedStepIndex_;
+        clock.inFixedTimeStep = true;
+        clock.deltaTime = clock.fixedDeltaTime;
+        RunComponentHook(Component::kFixedUpdate);
+        RunRoutines(RoutineYield::Kind::FixedUpdate);
+        RunHooks(FramePhase::FixedUpdate);
+        RunHooks(FramePhase::Physics);
+        clock.inFixedTimeStep = false;
+        clock.deltaTime = frameDelta;
+        RunStarts();
+    }
+
+    RunHooks(FramePhase::Input);
+    RunStarts();
+    RunComponentHook(Component::kUpdate);
+    RunRoutines(RoutineYield::Kind::NextFrame);
+    RunHooks(FramePhase::Update);
+    RunComponentHook(Component::kLateUpdate);
+    RunHooks(FramePhase::LateUpdate);
+
+    inEndOfFramePass_ = true;
+    RunRoutines(RoutineYield::Kind::EndOfFrame);
+    inEndOfFramePass_ = false;
+    RunHooks(FramePhase::EndOfFrame);
+    ProcessDestroyQueue();
+    for (int round = 0; round < 16 && !endOfFrameSceneWork.empty(); ++round) {
+        std::vector<std::function<void()>> work;
+        work.swap(endOfFrameSceneWork);
+        for (auto& w : work)
+            Guarded("scene manager", w);
+        ProcessDestroyQueue();
+    }
+    CompactLists();
+    CompactHooks();
+    --dispatchDepth_;
+    inFrame = false;
+    FlushGraveyard();
+}
+
+void Engine::Frame() {
+    World::Get().RunFrame(ClockSlot()->NextFrameDelta());
+}
+
+void Engine::Frame(double dt) {
+    World::Get().RunFrame(dt);
+}
+
+// ---- reset ----------------------------------------------------------------------------------
+
+void World::Reset() {
+    if (inFrame) {
+        Log::Error("Engine::Reset called from inside a frame; ignored");
+        return;
+    }
+    ++dispatchDepth_;
+    for (int round = 0; round < 8; ++round) {
+        bool any = false;
+        for (std::size_t i = 0; i < scenes_.size(); ++i) {
+            auto& roots = scenes_[i]->roots;
+            while (!roots.empty()) {
+                any = true;
+                DestroyObjectNow(*roots.back());
+            }
+        }
+        while (!templateRoots.empty()) {
+            any = true;
+            DestroyObjectNow(*templateRoots.back());
+        }
+        if (!any) break;
+    }
+    --dispatchDepth_;
+    FlushGraveyard();
+    // Anything still alive (created during the teardown above) goes without hooks.
+    for (auto& o : objects_) {
+        for (auto& c : o->components_) {
+            c->destroyed_ = true;
+            Retire(*c);
+        }
+        o->destroyed_ = true;
+        Retire(*o);
+    }
+    objects_.clear();
+
+    scenes_.clear();
+    formerScenes.clear();
+    templateRoots.clear();
+    frameList_.clear();
+    frameListHoles_ = 0;
+    startQueue_.clear();
+    startBatch_.clear();
+    routines_.clear();
+    deadRoutines_ = 0;
+    destroyQueue_.clear();
+    destroyBatch_.clear();
+    delayed_.clear();
+    pendingWake_.clear();
+    suspendDepth_ = 0;
+    endOfFrameSceneWork.clear();
+    fixedStepIndex_ = 0;
+    Time::State() = Time::Clock{};
+    activeScene = NewScene("Untitled", -1, false).handle;
+    ddolScene = NewScene("DontDestroyOnLoad", -1, true).handle;
+}
+
+namespace detail {
+void ResetSceneManagerState();
+void ResetResourcesState();
+void ResetApplicationState();
+} // namespace detail
+
+void Engine::Reset() {
+    World& w = World::Get();
+    if (w.inFrame) {
+        Log::Error("Engine::Reset called from inside a frame; ignored");
+        return;
+    }
+    w.Reset();
+    detail::ResetSceneManagerState();
+    detail::ResetResourcesState();
+    detail::ResetApplicationState();
+    ClockSlot() = std::make_shared<VirtualClock>();
+    // Copies: a hook may register or remove hooks.
+    auto resets = Hooks().resets;
+    for (auto& [id, fn] : resets)
+        Guarded("reset hook", [&] { (*fn)(); });
+}
+
+} // namespace rr::platform
