@@ -5,6 +5,7 @@
 #include "platform/fsm/FsmActionRegistry.h"
 #include "platform/fsm/FsmParamReader.h"
 #include "platform/fsm/GlobalVariables.h"
+#include "platform/fsm/StateMachine.h"
 
 #include <exception>
 #include <fmt/format.h>
@@ -299,13 +300,25 @@ void Fsm::Broadcast(FsmEvents::Id event) {
     list.Compact();
 }
 
-std::shared_ptr<Fsm> Fsm::FindMachine(const FsmValue* object, std::string_view name) {
-    if (!object && name == name_) return shared_from_this();
-    return nullptr;
+void Fsm::SetOwner(const Ref<GameObject>& owner) {
+    owner_ = owner;
+    for (auto& sub : subs_)
+        sub->SetOwner(owner);
+}
+
+std::shared_ptr<Fsm> Fsm::FindMachine(std::string_view name) {
+    if (owner_) return FindMachine(owner_, name);
+    return name == name_ ? shared_from_this() : nullptr;
+}
+
+std::shared_ptr<Fsm> Fsm::FindMachine(const Ref<GameObject>& object, std::string_view name) {
+    auto machine = StateMachine::Find(object, name);
+    return machine ? machine->MachinePtr() : nullptr;
 }
 
 std::shared_ptr<Fsm> Fsm::CreateSubFsm(FsmDefinitionPtr definition) {
     auto sub = Create(std::move(definition));
+    sub->SetOwner(owner_);
     subs_.push_back(sub);
     return sub;
 }

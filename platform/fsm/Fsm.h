@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "platform/fsm/FsmAction.h"
 #include "platform/fsm/FsmDefinition.h"
 #include "platform/fsm/FsmEvents.h"
@@ -64,9 +65,14 @@ public:
     int ActiveState() const { return current_; }
     const std::string& ActiveStateName() const;
 
-    // The machine named `name` on `object` (a scene-object value), or on this machine's own
-    // object when `object` is null; empty when there is none.
-    std::shared_ptr<Fsm> FindMachine(const FsmValue* object, std::string_view name);
+    // The object the machine runs on (set by its component; empty for a machine driven by hand).
+    const Ref<GameObject>& Owner() const { return owner_; }
+    void SetOwner(const Ref<GameObject>& owner);
+
+    // The machine named `name` on this machine's own object (this machine itself when it has no
+    // object and the name is its own), or on `object`; empty when there is none.
+    std::shared_ptr<Fsm> FindMachine(std::string_view name);
+    static std::shared_ptr<Fsm> FindMachine(const Ref<GameObject>& object, std::string_view name);
 
     // A machine run by this one (a sub-machine from a template): updated after this machine's own
     // actions while it is started and enabled, stopped with it. It starts when its user starts it.
@@ -99,6 +105,7 @@ private:
 
     FsmDefinitionPtr definition_;
     std::string name_;
+    Ref<GameObject> owner_;
     FsmVariables variables_;
     std::vector<State> states_;
     std::vector<std::shared_ptr<Fsm>> subs_;

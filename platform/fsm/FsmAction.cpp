@@ -12,6 +12,10 @@ FsmVariables& FsmAction::Variables() const {
     return fsm_->Variables();
 }
 
+const Ref<GameObject>& FsmAction::Owner() const {
+    return fsm_->Owner();
+}
+
 void FsmAction::SendEvent(const FsmEventTarget& target, const FsmEventParam& event) const {
     if (!event.IsNone()) target.Send(*fsm_, event.Id());
 }

@@ -48,6 +48,8 @@ protected:
     void RequireLateUpdate(bool on = true) { lateUpdate_ = on; }
 
     fsm::Fsm& Fsm() const { return *fsm_; }
+    // The machine's object (empty for a machine driven without an engine object).
+    const Ref<GameObject>& Owner() const;
     FsmVariables& Variables() const;
     // Sends an event to the target (its own machine, a named machine on an object, or all).
     void SendEvent(const FsmEventTarget& target, const FsmEventParam& event) const;

@@ -1,5 +1,6 @@
 #include "platform/fsm/FsmEventTarget.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/fsm/Fsm.h"
 #include "platform/fsm/FsmParamReader.h"
 
@@ -28,15 +29,12 @@ void FsmEventTarget::Read(FsmParamReader& reader, std::string_view name) {
         return;
     }
     SetMachine(json["machine"].get<std::string>());
-    ownerObject_ = true;
-    object_.SetNone();
-    if (json.contains("object") && !(json["object"].is_string() && json["object"] == "owner")) {
-        nlohmann::ordered_json wrapped{{"object", json["object"]}};
-        FsmParamReader objectReader(wrapped, reader.Variables(), reader.Context());
-        objectReader.Param("object", object_);
-        objectReader.Finish();
-        ownerObject_ = false;
-    }
+    object_.SetOwner();
+    nlohmann::ordered_json rest = json;
+    rest.erase("machine");
+    FsmParamReader objectReader(rest, reader.Variables(), std::string(reader.Context()) + " event target");
+    objectReader.Param("object", object_);
+    objectReader.Finish();
 }
 
 void FsmEventTarget::Send(Fsm& sender, FsmEvents::Id event) const {
@@ -48,8 +46,11 @@ void FsmEventTarget::Send(Fsm& sender, FsmEvents::Id event) const {
         Fsm::Broadcast(event);
         return;
     case Kind::Machine:
-        if (auto target = sender.FindMachine(ownerObject_ ? nullptr : &object_.Get(), machineName_))
-            target->SendEvent(event);
+        if (object_.IsOwner()) {
+            if (auto target = sender.FindMachine(machineName_)) target->SendEvent(event);
+        } else if (auto object = object_.Resolve({})) {
+            if (auto target = Fsm::FindMachine(object, machineName_)) target->SendEvent(event);
+        }
         return;
     }
 }

@@ -23,9 +23,7 @@ public:
     void SetMachine(std::string machineName);
 
     const std::string& MachineName() const { return machineName_; }
-    FsmParam& Object() { return object_; }
-    // True when the object is the sender's own object.
-    bool OnOwner() const { return object_.IsNone() && ownerObject_; }
+    FsmTargetObject& Object() { return object_; }
 
     // Reads the authored form (see above); faults are logged through the reader.
     void Read(FsmParamReader& reader, std::string_view name);
@@ -35,8 +33,7 @@ public:
 private:
     Kind kind_ = Kind::Self;
     std::string machineName_;
-    FsmParam object_{VarType::SceneObject};
-    bool ownerObject_ = true;
+    FsmTargetObject object_;
 };
 
 } // namespace rr::platform::fsm

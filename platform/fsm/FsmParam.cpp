@@ -1,5 +1,6 @@
 #include "platform/fsm/FsmParam.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/fsm/GlobalVariables.h"
 
 namespace rr::platform::fsm {
@@ -95,6 +96,16 @@ void FsmString::SetValue(std::string_view v) {
 }
 void FsmEnum::SetValue(std::int32_t v) {
     if (auto* t = Target()) t->SetEnum(v);
+}
+
+Ref<GameObject> FsmGameObject::Value() const {
+    // Scene-object values only ever hold GameObjects; the static downcast avoids a type check.
+    const auto& ref = Get().AsObject().ref;
+    return ref ? Ref<GameObject>(static_cast<GameObject*>(ref.get())) : Ref<GameObject>();
+}
+
+void FsmGameObject::SetValue(const Ref<GameObject>& v) {
+    Set(FsmValue::SceneObject(FsmObjectRef(Ref<Object>(v))));
 }
 
 void FsmAny::SetType(VarType type, FsmEnumTypePtr enumType) {

@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace rr::platform {
+class GameObject;
+}
+
 namespace rr::platform::fsm {
 
 class FsmVariables;
@@ -104,11 +108,64 @@ public:
     void SetValue(std::int32_t v);
 };
 
-// Vector2, Vector3, Rotation, Color, Object, SceneObject and Array parameters read and write
-// through FsmValue (Get / Set).
-class FsmTypedParam : public FsmParam {
+class FsmVector2 : public FsmParam {
 public:
-    explicit FsmTypedParam(VarType type) : FsmParam(type) {}
+    FsmVector2() : FsmParam(VarType::Vector2) {}
+    explicit FsmVector2(const platform::Vector2& v) : FsmParam(VarType::Vector2, FsmValue::Of(v)) {}
+    platform::Vector2 Value() const { return Get().AsVector2(); }
+    void SetValue(const platform::Vector2& v) { Set(FsmValue::Of(v)); }
+};
+
+class FsmVector3 : public FsmParam {
+public:
+    FsmVector3() : FsmParam(VarType::Vector3) {}
+    explicit FsmVector3(const platform::Vector3& v) : FsmParam(VarType::Vector3, FsmValue::Of(v)) {}
+    platform::Vector3 Value() const { return Get().AsVector3(); }
+    void SetValue(const platform::Vector3& v) { Set(FsmValue::Of(v)); }
+};
+
+class FsmRotation : public FsmParam {
+public:
+    FsmRotation() : FsmParam(VarType::Rotation) {}
+    explicit FsmRotation(const Quaternion& q) : FsmParam(VarType::Rotation, FsmValue::Of(q)) {}
+    Quaternion Value() const { return Get().AsQuaternion(); }
+    void SetValue(const Quaternion& q) { Set(FsmValue::Of(q)); }
+};
+
+class FsmColor : public FsmParam {
+public:
+    FsmColor() : FsmParam(VarType::Color) {}
+    explicit FsmColor(const platform::Color& c) : FsmParam(VarType::Color, FsmValue::Of(c)) {}
+    platform::Color Value() const { return Get().AsColor(); }
+    void SetValue(const platform::Color& c) { Set(FsmValue::Of(c)); }
+};
+
+// An object value: a component (a quest model, a controller) or any scene object.
+class FsmObject : public FsmParam {
+public:
+    FsmObject() : FsmParam(VarType::Object) {}
+    const Ref<platform::Object>& Value() const { return Get().AsObject().ref; }
+    template <class T>
+    Ref<T> As() const {
+        return Get().AsObject().As<T>();
+    }
+    void SetValue(const FsmObjectRef& v) { Set(FsmValue::Object(v)); }
+};
+
+// A scene-object value (a GameObject).
+class FsmGameObject : public FsmParam {
+public:
+    FsmGameObject() : FsmParam(VarType::SceneObject) {}
+    Ref<GameObject> Value() const;
+    void SetValue(const Ref<GameObject>& v);
+};
+
+// An array value; the element kind comes from the bound variable.
+class FsmArray : public FsmParam {
+public:
+    FsmArray() : FsmParam(VarType::Array) {}
+    const std::vector<FsmValue>& Items() const { return Get().Items(); }
+    VarType ElementType() const { return Get().ElementType(); }
 };
 
 // A parameter of any kind, fixed when it is declared (the kind of another parameter, usually).
@@ -116,6 +173,25 @@ class FsmAny : public FsmParam {
 public:
     FsmAny() : FsmParam(VarType::Int) {}
     void SetType(VarType type, FsmEnumTypePtr enumType = {});
+};
+
+// "The target object" of an action: the machine's own object unless the action names another one
+// (a scene-object parameter). Authored as "owner" (or absent) or as a scene-object parameter.
+class FsmTargetObject {
+public:
+    bool IsOwner() const { return owner_; }
+    void SetOwner() { owner_ = true; }
+    FsmGameObject& Object() { return object_; }
+    void Use(FsmGameObject object) {
+        object_ = std::move(object);
+        owner_ = false;
+    }
+    // The object for `owner` (the machine's own object); empty when the chosen one is gone.
+    Ref<GameObject> Resolve(const Ref<GameObject>& owner) const { return owner_ ? owner : object_.Value(); }
+
+private:
+    bool owner_ = true;
+    FsmGameObject object_;
 };
 
 // An event an action sends; authored as the event's name, or null for none.

@@ -1,6 +1,8 @@
 #include "platform/fsm/FsmParamReader.h"
 
 #include "platform/core/Log.h"
+#include "platform/fsm/FsmEventTarget.h"
+#include "platform/fsm/FsmTemplateControl.h"
 #include "platform/fsm/FsmVariables.h"
 #include "platform/fsm/GlobalVariables.h"
 
@@ -101,6 +103,31 @@ void FsmParamReader::Param(std::string_view name, FsmEventParam& event) {
         event.SetName(json->get<std::string>());
     else
         Error(name, "an event is given by its name");
+}
+
+void FsmParamReader::Param(std::string_view name, FsmTargetObject& target) {
+    const auto* json = params_.is_object() ? &params_ : nullptr;
+    auto it = json ? json->find(std::string(name)) : params_.end();
+    if (!json || it == json->end()) {
+        claimed_.emplace(name);
+        return;
+    }
+    if (it->is_string() && it->get<std::string>() == "owner") {
+        claimed_.emplace(name);
+        target.SetOwner();
+        return;
+    }
+    FsmGameObject object;
+    Param(name, object);
+    target.Use(std::move(object));
+}
+
+void FsmParamReader::Param(std::string_view name, FsmEventTarget& target) {
+    target.Read(*this, name);
+}
+
+void FsmParamReader::Param(std::string_view name, FsmTemplateControl& control) {
+    control.Read(*this, name);
 }
 
 void FsmParamReader::Param(std::string_view name, bool& value) {

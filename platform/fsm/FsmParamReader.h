@@ -13,6 +13,8 @@
 namespace rr::platform::fsm {
 
 class FsmVariables;
+class FsmEventTarget;
+class FsmTemplateControl;
 
 // Reads an action's parameters from its authored JSON and binds variable references to the
 // machine's variables. A key that is absent keeps the value the action was constructed with. Faults
@@ -28,6 +30,9 @@ public:
     void Param(std::string_view name, FsmAny& param, std::optional<VarType> type = std::nullopt,
                FsmEnumTypePtr enumType = {});
     void Param(std::string_view name, FsmEventParam& event);
+    void Param(std::string_view name, FsmTargetObject& target);
+    void Param(std::string_view name, FsmEventTarget& target);
+    void Param(std::string_view name, FsmTemplateControl& control);
     // Plain settings that can only be constants.
     void Param(std::string_view name, bool& value);
     void Param(std::string_view name, std::int32_t& value);

@@ -195,6 +195,12 @@ FsmValue FsmValue::Array(VarType elementType, std::vector<FsmValue> items, FsmEn
     return value;
 }
 
+Quaternion FsmValue::AsQuaternion() const {
+    if (type_ != VarType::Rotation) return Quaternion::identity();
+    const auto& f = std::get<Floats>(data_);
+    return {f[0], f[1], f[2], f[3]};
+}
+
 std::int32_t FsmValue::AsInt() const {
     if (type_ == VarType::Int || type_ == VarType::Enum) return std::get<std::int32_t>(data_);
     if (type_ == VarType::Float) return static_cast<std::int32_t>(std::get<float>(data_));
@@ -490,6 +496,13 @@ bool FsmValue::FromJson(const nlohmann::ordered_json& json) {
     case VarType::Rotation:
     case VarType::Color: {
         if (json.is_string()) return ParseText(json.get<std::string>());
+        if (type_ == VarType::Rotation && json.is_array() && json.size() == 3) {
+            auto x = JsonFloat(json[0]), y = JsonFloat(json[1]), z = JsonFloat(json[2]);
+            if (!x || !y || !z) return false;
+            auto q = Quaternion::Euler(*x, *y, *z);
+            data_ = Floats{q.x, q.y, q.z, q.w};
+            return true;
+        }
         if (!json.is_array() || json.size() != static_cast<std::size_t>(ComponentCount(type_))) return false;
         Floats f{0, 0, 0, 0};
         for (std::size_t i = 0; i < json.size(); ++i) {

@@ -2,6 +2,10 @@
 
 #include "platform/fsm/FsmEnumType.h"
 #include "platform/fsm/FsmObjectRef.h"
+#include "platform/math/Color.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 #include <array>
 #include <cstdint>
@@ -52,6 +56,10 @@ public:
     static FsmValue Vector3(float x, float y, float z);
     static FsmValue Rotation(float x, float y, float z, float w);
     static FsmValue Color(float r, float g, float b, float a);
+    static FsmValue Of(const platform::Vector2& v) { return Vector2(v.x, v.y); }
+    static FsmValue Of(const platform::Vector3& v) { return Vector3(v.x, v.y, v.z); }
+    static FsmValue Of(const Quaternion& q) { return Rotation(q.x, q.y, q.z, q.w); }
+    static FsmValue Of(const platform::Color& c) { return Color(c.r, c.g, c.b, c.a); }
     static FsmValue Object(FsmObjectRef v);
     static FsmValue SceneObject(FsmObjectRef v);
     // `elementEnum` names the enumeration of an array of enums.
@@ -72,6 +80,11 @@ public:
     std::int32_t AsEnum() const;
     const Floats& AsFloats() const;
     const FsmObjectRef& AsObject() const;
+    platform::Vector2 AsVector2() const { return {AsFloats()[0], AsFloats()[1]}; }
+    platform::Vector3 AsVector3() const { return {AsFloats()[0], AsFloats()[1], AsFloats()[2]}; }
+    // The identity for a value of another kind.
+    Quaternion AsQuaternion() const;
+    platform::Color AsColor() const { return {AsFloats()[0], AsFloats()[1], AsFloats()[2], AsFloats()[3]}; }
     const std::vector<FsmValue>& Items() const { return items_; }
     std::vector<FsmValue>& Items() { return items_; }
 
@@ -95,7 +108,8 @@ public:
     // Parses a text form into a value of this value's kind; false (value unchanged) on bad text.
     bool ParseText(std::string_view text);
 
-    // Authoring form: numbers, bools, strings, enum names, component arrays; objects as null.
+    // Authoring form: numbers, bools, strings, enum names, component arrays (a rotation also takes
+    // three Euler angles in degrees); objects as null.
     nlohmann::ordered_json ToJson() const;
     bool FromJson(const nlohmann::ordered_json& json);
 

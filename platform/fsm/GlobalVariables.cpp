@@ -1,5 +1,6 @@
 #include "platform/fsm/GlobalVariables.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 #include <fmt/format.h>
@@ -26,6 +27,11 @@ bool Declare(std::string_view name, FsmValue value) {
 
 FsmVariables& GlobalVariables::Variables() {
     static FsmVariables variables;
+    static const bool resetHooked = [] {
+        Engine::AddResetHook([] { GlobalVariables::Reset(); });
+        return true;
+    }();
+    (void)resetHooked;
     return variables;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/fsm/FsmActionRegistry.h"
 #include "platform/fsm/actions/EventActions.h"
 #include "platform/fsm/actions/MathActions.h"
+#include "platform/fsm/actions/ObjectActions.h"
 #include "platform/fsm/actions/VariableActions.h"
 
 namespace rr::platform::fsm {
@@ -20,6 +21,9 @@ void RegisterBuiltinActions() {
     FsmActionRegistry::Register<WaitAction>("Wait");
     FsmActionRegistry::Register<SendEventAction>("SendEvent");
     FsmActionRegistry::Register<LogAction>("Log");
+    FsmActionRegistry::Register<ActivateGameObjectAction>("ActivateGameObject");
+    FsmActionRegistry::Register<LoadSceneAction>("LoadScene");
+    FsmActionRegistry::Register<UnloadSceneAction>("UnloadScene");
 }
 
 } // namespace rr::platform::fsm

@@ -32,7 +32,7 @@ void WaitAction::OnUpdate() {
 }
 
 void SendEventAction::DeclareParams(FsmParamReader& p) {
-    eventTarget.Read(p, "eventTarget");
+    p.Param("eventTarget", eventTarget);
     p.Param("sendEvent", sendEvent);
     p.Param("everyFrame", everyFrame);
 }
