@@ -78,7 +78,9 @@ void FsmParamReader::Param(std::string_view name, FsmAny& param, std::optional<V
                 ? (global ? GlobalVariables::Variables() : variables_).Find(ref.get<std::string>())
                 : nullptr;
         if (variable) {
-            if (type && *type != variable->value.Type()) {
+            auto numeric = [](VarType t) { return t == VarType::Int || t == VarType::Float; };
+            if (type && *type != variable->value.Type() &&
+                !(numeric(*type) && numeric(variable->value.Type()))) {
                 claimed_.emplace(name);
                 Error(name, fmt::format("variable \"{}\" is {}, not {}", ref.get<std::string>(),
                                         ToString(variable->value.Type()), ToString(*type)));

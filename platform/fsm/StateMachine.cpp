@@ -153,15 +153,14 @@ void StateMachine::ApplyFields() {
 
 void StateMachine::DeclareFields(FieldVisitor& f) {
     Behaviour::DeclareFields(f);
+    // Current values out first, so a copy or a dump sees them; whatever the visitor wrote (authored
+    // overrides, a copy's values) goes into the machine afterwards.
     WriteFields();
     auto name = fsmName_;
     auto machineTemplate = template_;
-    bool on = enabled();
     f("fsmName", name);
-    f("enabled", on);
     f("fsmTemplate", machineTemplate);
     f("variables", variables_);
-    if (on != enabled()) SetEnabled(on);
     if (name != fsmName_) SetFsmName(name);
     if (machineTemplate != template_ && !machine_->HasStarted()) SetTemplate(std::move(machineTemplate));
     ApplyFields();

@@ -28,8 +28,8 @@ struct FsmVariableField {
 // off starts on the first update after it is switched on). It runs only while enabled and active,
 // and ends when its object is destroyed, also from inside one of its own actions.
 //
-// Authored as {"type": "StateMachine", "fsmName": "Quest", "fsmTemplate": "Fsm/Quest",
-// "enabled": false, "variables": [{"name": "Progress", "value": "0"}]}.
+// Authored in a template as {"type": "StateMachine", "enabled": false, "fields": {"fsmName": "Quest",
+// "fsmTemplate": "Fsm/Quest", "variables": [{"name": "Progress", "value": "0"}]}}.
 class StateMachine : public Behaviour {
     RR_COMPONENT(StateMachine)
 
