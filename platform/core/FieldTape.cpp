@@ -17,6 +17,9 @@ public:
     void Vec3(std::string_view, Vector3& v) override { out_.emplace_back(v); }
     void Vec4(std::string_view, Vector4& v) override { out_.emplace_back(v); }
     void Quat(std::string_view, Quaternion& v) override { out_.emplace_back(v); }
+    void ColorValue(std::string_view, Color& v) override { out_.emplace_back(v); }
+    void BoundsValue(std::string_view, Bounds& v) override { out_.emplace_back(v); }
+    void Curve(std::string_view, AnimationCurve& v) override { out_.emplace_back(v); }
     void Enum(std::string_view, EnumAccess& v) override { out_.emplace_back(v.Get()); }
     void Reference(std::string_view, RefAccess& v) override { out_.emplace_back(v.Get()); }
     void AssetRef(std::string_view, AssetAccess& v) override { out_.emplace_back(v.Get()); }
@@ -46,6 +49,9 @@ public:
     void Vec3(std::string_view, Vector3& v) override { Take(v); }
     void Vec4(std::string_view, Vector4& v) override { Take(v); }
     void Quat(std::string_view, Quaternion& v) override { Take(v); }
+    void ColorValue(std::string_view, Color& v) override { Take(v); }
+    void BoundsValue(std::string_view, Bounds& v) override { Take(v); }
+    void Curve(std::string_view, AnimationCurve& v) override { Take(v); }
     void Enum(std::string_view, EnumAccess& v) override {
         std::int64_t x = 0;
         if (Take(x)) v.Set(x);

@@ -3,6 +3,7 @@
 #include "platform/core/FieldVisitor.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -16,8 +17,9 @@ namespace rr::platform {
 class FieldTape {
 public:
     using Remap = std::unordered_map<const Object*, Object*>;
-    using Value = std::variant<bool, std::int32_t, std::int64_t, float, double, std::string, Vector2, Vector3,
-                               Vector4, Quaternion, Object*, std::shared_ptr<Asset>, std::size_t>;
+    using Value =
+        std::variant<bool, std::int32_t, std::int64_t, float, double, std::string, Vector2, Vector3, Vector4,
+                     Quaternion, Color, Bounds, AnimationCurve, Object*, std::shared_ptr<Asset>, std::size_t>;
 
     void Record(const std::function<void(FieldVisitor&)>& declare);
     // `remap` maps originals inside the copied hierarchy to their copies; others are kept.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/core/Ref.h"
+#include "platform/math/AnimationCurve.h"
+#include "platform/math/Bounds.h"
+#include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -85,7 +88,8 @@ concept DeclaresFields = requires(T& t, FieldVisitor& v) {
 // The single declaration of a type's serialised fields: copying with handle remapping, loading from
 // JSON and dumping as text all walk it. A component writes
 //     void DeclareFields(FieldVisitor& f) override { Base::DeclareFields(f); f("speed", speed); ... }
-// Field kinds: bool, int32, int64, float, double, std::string, enums, the math types, Ref<T>,
+// Field kinds: bool, int32, int64, float, double, std::string, enums, Vector2/3/4, Quaternion,
+// Color, Bounds, AnimationCurve, Ref<T>,
 // std::shared_ptr<T> of an Asset, plain structs with their own DeclareFields, and std::vector of any
 // of these.
 class FieldVisitor {
@@ -105,6 +109,9 @@ public:
     virtual void Vec3(std::string_view name, Vector3& value) = 0;
     virtual void Vec4(std::string_view name, Vector4& value) = 0;
     virtual void Quat(std::string_view name, Quaternion& value) = 0;
+    virtual void ColorValue(std::string_view name, Color& value) = 0;
+    virtual void BoundsValue(std::string_view name, Bounds& value) = 0;
+    virtual void Curve(std::string_view name, AnimationCurve& value) = 0;
     virtual void Enum(std::string_view name, EnumAccess& value) = 0;
     virtual void Reference(std::string_view name, RefAccess& value) = 0;
     virtual void AssetRef(std::string_view name, AssetAccess& value) = 0;
@@ -252,6 +259,12 @@ void FieldVisitor::operator()(std::string_view name, T& value) {
         Vec4(name, value);
     } else if constexpr (std::is_same_v<T, Quaternion>) {
         Quat(name, value);
+    } else if constexpr (std::is_same_v<T, Color>) {
+        ColorValue(name, value);
+    } else if constexpr (std::is_same_v<T, Bounds>) {
+        BoundsValue(name, value);
+    } else if constexpr (std::is_same_v<T, AnimationCurve>) {
+        Curve(name, value);
     } else if constexpr (detail::IsRef<T>::value) {
         detail::RefAccessOf<typename detail::IsRef<T>::Target> access(value);
         Reference(name, access);

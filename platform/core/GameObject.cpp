@@ -117,3 +117,13 @@ void GameObject::FindGameObjectsWithTag(std::string_view tag, std::vector<Ref<Ga
 }
 
 } // namespace rr::platform
+
+namespace rr::platform::detail {
+Object* FindComponentOn(GameObject& object, bool (*accepts)(const Object*)) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        Component& c = object.componentAt(i);
+        if (c.alive() && accepts(&c)) return &c;
+    }
+    return nullptr;
+}
+} // namespace rr::platform::detail

@@ -177,6 +177,8 @@ public:
     }
     static void SetInstanceId(Object& o, std::int64_t id) { o.instanceId_ = id; }
     static void SetRawName(Object& o, std::string name) { o.name_ = std::move(name); }
+    static void SetEnabledFlag(Component& c, bool enabled) { c.enabled_ = enabled; }
+    static void Attach(GameObject& go, std::unique_ptr<Component> c) { go.Attach(std::move(c)); }
 };
 
 } // namespace rr::platform
