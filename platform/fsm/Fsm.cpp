@@ -29,8 +29,9 @@ struct Listeners {
 };
 
 Listeners& BroadcastList() {
-    static Listeners listeners;
-    return listeners;
+    // Never destroyed: machines owned by objects that outlive static destruction still unlist.
+    static Listeners* listeners = new Listeners;
+    return *listeners;
 }
 
 } // namespace
@@ -239,6 +240,7 @@ void Fsm::SendEvent(FsmEvents::Id event) {
 }
 
 void Fsm::Update() {
+    if (!enabled_) return;
     if (!started_) Start();
     if (!Runnable()) return;
     auto keep = shared_from_this();

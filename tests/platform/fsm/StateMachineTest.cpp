@@ -185,6 +185,32 @@ TEST_F(StateMachineTest, CopiedSceneObjectVariablePointsIntoTheCopy) {
     EXPECT_TRUE(child->activeSelf());
 }
 
+TEST_F(StateMachineTest, MachineAuthoredInATemplateLoadsThroughResources) {
+    Resources::RegisterTemplateJson("Tests/Fsm/Car", R"({
+        "name": "Car",
+        "children": [{"name": "Marker"}],
+        "components": [{"type": "StateMachine", "enabled": false, "fields": {
+            "fsmName": "Flow", "fsmTemplate": "Tests/Fsm/Switch",
+            "variables": [{"name": "level", "value": "3"}, {"name": "target", "object": {"ref": "Marker"}},
+                          {"name": "missing", "value": "1"}, {"name": "startedAt", "value": "soon"}]}}]})");
+    auto car = Instantiate(Resources::LoadTemplate("Tests/Fsm/Car"));
+    ASSERT_TRUE(car);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no variable \"missing\""));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"soon\" is not a int value"));
+    auto machine = StateMachine::Find(car, "Flow");
+    ASSERT_TRUE(machine);
+    EXPECT_FALSE(machine->enabled());
+    Frames(2);
+    EXPECT_FALSE(machine->HasStarted());
+    machine->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(machine->Variables().GetInt("startedAt"), 3);
+    machine->SendEvent("HIDE");
+    auto marker = car->transform().Find("Marker");
+    ASSERT_TRUE(marker);
+    EXPECT_FALSE(marker->gameObject().activeSelf());
+}
+
 TEST_F(StateMachineTest, MachinesOnOneObjectAreFoundByNameAndReachedAsEventTargets) {
     auto object = GameObject::Create("Menu");
     auto counter = AddMachine(object, "Tests/Fsm/Counter", "Flow");
