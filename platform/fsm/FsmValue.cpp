@@ -1,5 +1,7 @@
 #include "platform/fsm/FsmValue.h"
 
+#include "platform/core/GameObject.h"
+
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -53,6 +55,42 @@ nlohmann::ordered_json FloatJson(float v) {
 std::optional<float> JsonFloat(const nlohmann::ordered_json& j) {
     if (j.is_number()) return j.get<float>();
     if (j.is_string()) return ParseFloat(j.get<std::string>());
+    return std::nullopt;
+}
+
+bool IsGameObject(const Object* o) {
+    return o->TypeName() == GameObject::kTypeName;
+}
+
+// "Root/Child/Object" for a GameObject, "Root/Child/Object#Type" for a component of it.
+std::string ObjectText(const FsmObjectRef& ref) {
+    const Object* o = ref.ref.get();
+    if (!o) return "null";
+    const GameObject& object =
+        IsGameObject(o) ? static_cast<const GameObject&>(*o) : static_cast<const Component*>(o)->gameObject();
+    std::string path = object.name();
+    for (const Transform* t = object.transform().parentPtr(); t; t = t->parentPtr())
+        path = t->gameObject().name() + "/" + path;
+    if (!IsGameObject(o)) path += "#" + std::string(o->TypeName());
+    return path;
+}
+
+std::optional<FsmObjectRef> ParseObjectText(std::string_view text, bool sceneObject) {
+    text = Trim(text);
+    if (text == "null" || text.empty()) return FsmObjectRef{};
+    auto hash = text.rfind('#');
+    std::string_view typeName;
+    if (hash != std::string_view::npos && !sceneObject) {
+        typeName = text.substr(hash + 1);
+        text = text.substr(0, hash);
+    }
+    auto object = GameObject::Find(text);
+    if (!object) return std::nullopt;
+    if (typeName.empty()) return FsmObjectRef(object);
+    for (std::size_t i = 0; i < object->componentCount(); ++i) {
+        auto& c = object->componentAt(i);
+        if (c.alive() && c.TypeName() == typeName) return FsmObjectRef(Ref<Object>(&c));
+    }
     return std::nullopt;
 }
 
@@ -332,10 +370,15 @@ std::string FsmValue::ToText() const {
     }
     case VarType::Object:
     case VarType::SceneObject:
-        return std::get<FsmObjectRef>(data_).IsNone() ? std::string("null")
-                                                      : std::get<FsmObjectRef>(data_).Name();
-    case VarType::Array:
-        return ToJson().dump();
+        return ObjectText(std::get<FsmObjectRef>(data_));
+    case VarType::Array: {
+        if (elementType_ != VarType::Object && elementType_ != VarType::SceneObject) return ToJson().dump();
+        // Object elements by their text (path) form, so they read back like single objects.
+        auto json = nlohmann::ordered_json::array();
+        for (const auto& item : items_)
+            json.push_back(item.ToText());
+        return json.dump();
+    }
     }
     return {};
 }
@@ -403,15 +446,26 @@ bool FsmValue::ParseText(std::string_view text) {
     }
     case VarType::Object:
     case VarType::SceneObject:
-        // Objects cannot be found again from text; only "none" reads back.
-        if (Trim(text) == "null" || Trim(text).empty()) {
-            data_ = FsmObjectRef{};
+        // Found again by path among the active objects of the loaded scenes.
+        if (auto ref = ParseObjectText(text, type_ == VarType::SceneObject)) {
+            data_ = *ref;
             return true;
         }
         return false;
     case VarType::Array: {
         auto json = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
         if (json.is_discarded()) return false;
+        if (elementType_ == VarType::Object || elementType_ == VarType::SceneObject) {
+            if (!json.is_array()) return false;
+            std::vector<FsmValue> items;
+            for (const auto& element : json) {
+                FsmValue item(elementType_);
+                if (!element.is_string() || !item.ParseText(element.get<std::string>())) return false;
+                items.push_back(std::move(item));
+            }
+            items_ = std::move(items);
+            return true;
+        }
         return FromJson(json);
     }
     }

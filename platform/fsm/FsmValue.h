@@ -103,9 +103,11 @@ public:
 
     // Text form: ints in decimal, floats as the shortest text that reads back to the same float,
     // bools True/False, strings unchanged, enums by value name, vectors "(x, y, z)", colours
-    // "RGBA(r, g, b, a)", objects by name (none as "null"), arrays as a JSON array.
+    // "RGBA(r, g, b, a)", objects by their path from the scene root ("Level/Boss", a component as
+    // "Level/Boss#BossController"; none as "null"), arrays as a JSON array.
     std::string ToText() const;
-    // Parses a text form into a value of this value's kind; false (value unchanged) on bad text.
+    // Parses a text form into a value of this value's kind; false (value unchanged) on bad text. An
+    // object path is looked up among the active objects of the loaded scenes.
     bool ParseText(std::string_view text);
 
     // Authoring form: numbers, bools, strings, enum names, component arrays (a rotation also takes

@@ -274,6 +274,34 @@ TEST_F(StateMachineTest, RunawayLoopInAComponentIsCutAndTheFrameGoesOn) {
     EXPECT_TRUE(looping->HasStarted());
 }
 
+TEST_F(StateMachineTest, ObjectValuesReadBackFromTheirTextInALoadedScene) {
+    auto level = GameObject::Create("Level");
+    auto boss = GameObject::Create("Boss");
+    boss->transform().SetParent(&level->transform());
+    auto machine = AddMachine(boss, "Tests/Fsm/Counter", "OnDeath");
+    auto cases = {FsmValue::SceneObject(FsmObjectRef(boss)), FsmValue::Object(FsmObjectRef(machine)),
+                  FsmValue::Object(FsmObjectRef(level)),
+                  FsmValue::Array(VarType::SceneObject, {FsmValue::SceneObject(FsmObjectRef(level))})};
+    const char* texts[] = {"Level/Boss", "Level/Boss#StateMachine", "Level", "[\"Level\"]"};
+    auto text = std::begin(texts);
+    for (const auto& value : cases) {
+        SCOPED_TRACE(*text);
+        EXPECT_EQ(value.ToText(), *text++);
+        FsmValue back =
+            value.Type() == VarType::Array ? FsmValue::Array(value.ElementType()) : FsmValue(value.Type());
+        ASSERT_TRUE(back.ParseText(value.ToText()));
+        EXPECT_EQ(back, value);
+    }
+    FsmValue missing(VarType::SceneObject);
+    EXPECT_FALSE(missing.ParseText("Level/Nobody"));
+    FsmValue component(VarType::Object);
+    EXPECT_FALSE(component.ParseText("Level/Boss#NoSuchComponent"));
+    // A destroyed object reads as none.
+    FsmValue held = FsmValue::SceneObject(FsmObjectRef(boss));
+    DestroyImmediate(boss);
+    EXPECT_EQ(held.ToText(), "null");
+}
+
 TEST_F(StateMachineTest, ResetClearsGlobalVariables) {
     AddMachine(GameObject::Create("Level"), "Tests/Fsm/Switch");
     EXPECT_TRUE(GlobalVariables::HasInt("TEST/LEVEL_NUMBER"));
