@@ -93,6 +93,7 @@ private:
     void Build();
     bool Runnable() const { return started_ && !stopped_ && enabled_ && current_ >= 0; }
     void Drive(int next);
+    void Leave();
     int EnterCurrent();
     void ExitCurrent();
     int CheckFinished();

@@ -42,19 +42,25 @@ bool FsmParam::Set(const FsmValue& value) {
     return target && target->Assign(value);
 }
 
+namespace {
+// The kind's default, keeping an enum's type and an array's element kind.
+FsmValue BlankOf(const FsmValue& prototype) {
+    if (prototype.Type() == VarType::Enum) return FsmValue::Enum(prototype.EnumType(), 0);
+    if (prototype.Type() == VarType::Array)
+        return FsmValue::Array(prototype.ElementType(), {}, prototype.EnumType());
+    return FsmValue(prototype.Type());
+}
+} // namespace
+
 void FsmParam::SetNone() {
     source_ = Source::None;
     variable_ = nullptr;
     variableName_.clear();
-    constant_ = FsmValue(constant_.Type());
+    constant_ = BlankOf(constant_);
 }
 
 void FsmParam::SetConstant(FsmValue value) {
-    auto enumType = constant_.EnumType();
-    VarType type = constant_.Type();
-    FsmValue typed(type);
-    if (type == VarType::Enum) typed = FsmValue::Enum(enumType, 0);
-    if (type == VarType::Array) typed = FsmValue::Array(constant_.ElementType(), {}, enumType);
+    FsmValue typed = BlankOf(constant_);
     typed.Assign(value);
     constant_ = std::move(typed);
     source_ = Source::Constant;
@@ -63,11 +69,9 @@ void FsmParam::SetConstant(FsmValue value) {
 }
 
 bool FsmParam::BindVariable(FsmVariables& variables, std::string_view name) {
+    // An array parameter takes an array variable of any element kind; the action reads its kind.
     auto* v = variables.Find(name, constant_.Type());
     if (!v) return false;
-    if (constant_.Type() == VarType::Array && v->value.ElementType() != constant_.ElementType() &&
-        !constant_.Items().empty())
-        return false;
     source_ = Source::Variable;
     variable_ = v;
     variableName_ = std::string(name);

@@ -25,10 +25,10 @@ class FsmParam {
 public:
     enum class Source { None, Constant, Variable, Global };
 
+    // None, of the kind.
     explicit FsmParam(VarType type) : constant_(type) {}
-    FsmParam(VarType type, FsmValue constant) : source_(Source::Constant), constant_(std::move(constant)) {
-        (void)type;
-    }
+    // A constant.
+    explicit FsmParam(FsmValue constant) : source_(Source::Constant), constant_(std::move(constant)) {}
 
     VarType Type() const { return constant_.Type(); }
     Source GetSource() const { return source_; }
@@ -65,7 +65,7 @@ protected:
 class FsmInt : public FsmParam {
 public:
     FsmInt() : FsmParam(VarType::Int) {}
-    explicit FsmInt(std::int32_t v) : FsmParam(VarType::Int, FsmValue::Int(v)) {}
+    explicit FsmInt(std::int32_t v) : FsmParam(FsmValue::Int(v)) {}
     std::int32_t Value() const { return Get().AsInt(); }
     void SetValue(std::int32_t v);
 };
@@ -73,7 +73,7 @@ public:
 class FsmFloat : public FsmParam {
 public:
     FsmFloat() : FsmParam(VarType::Float) {}
-    explicit FsmFloat(float v) : FsmParam(VarType::Float, FsmValue::Float(v)) {}
+    explicit FsmFloat(float v) : FsmParam(FsmValue::Float(v)) {}
     float Value() const { return Get().AsFloat(); }
     void SetValue(float v);
 };
@@ -81,7 +81,7 @@ public:
 class FsmBool : public FsmParam {
 public:
     FsmBool() : FsmParam(VarType::Bool) {}
-    explicit FsmBool(bool v) : FsmParam(VarType::Bool, FsmValue::Bool(v)) {}
+    explicit FsmBool(bool v) : FsmParam(FsmValue::Bool(v)) {}
     bool Value() const { return Get().AsBool(); }
     void SetValue(bool v);
 };
@@ -89,17 +89,18 @@ public:
 class FsmString : public FsmParam {
 public:
     FsmString() : FsmParam(VarType::String) {}
-    explicit FsmString(std::string v) : FsmParam(VarType::String, FsmValue::String(std::move(v))) {}
+    explicit FsmString(std::string v) : FsmParam(FsmValue::String(std::move(v))) {}
     const std::string& Value() const { return Get().AsString(); }
     void SetValue(std::string_view v);
 };
 
 class FsmEnum : public FsmParam {
 public:
-    explicit FsmEnum(FsmEnumTypePtr type = {})
-        : FsmParam(VarType::Enum, FsmValue::Enum(std::move(type), 0)) {}
-    FsmEnum(FsmEnumTypePtr type, std::int32_t v)
-        : FsmParam(VarType::Enum, FsmValue::Enum(std::move(type), v)) {}
+    // None, of that enumeration.
+    explicit FsmEnum(FsmEnumTypePtr type = {}) : FsmParam(FsmValue::Enum(std::move(type), 0)) {
+        source_ = Source::None;
+    }
+    FsmEnum(FsmEnumTypePtr type, std::int32_t v) : FsmParam(FsmValue::Enum(std::move(type), v)) {}
     std::int32_t Value() const { return Get().AsEnum(); }
     template <class E>
     E As() const {
@@ -111,7 +112,7 @@ public:
 class FsmVector2 : public FsmParam {
 public:
     FsmVector2() : FsmParam(VarType::Vector2) {}
-    explicit FsmVector2(const platform::Vector2& v) : FsmParam(VarType::Vector2, FsmValue::Of(v)) {}
+    explicit FsmVector2(const platform::Vector2& v) : FsmParam(FsmValue::Of(v)) {}
     platform::Vector2 Value() const { return Get().AsVector2(); }
     void SetValue(const platform::Vector2& v) { Set(FsmValue::Of(v)); }
 };
@@ -119,7 +120,7 @@ public:
 class FsmVector3 : public FsmParam {
 public:
     FsmVector3() : FsmParam(VarType::Vector3) {}
-    explicit FsmVector3(const platform::Vector3& v) : FsmParam(VarType::Vector3, FsmValue::Of(v)) {}
+    explicit FsmVector3(const platform::Vector3& v) : FsmParam(FsmValue::Of(v)) {}
     platform::Vector3 Value() const { return Get().AsVector3(); }
     void SetValue(const platform::Vector3& v) { Set(FsmValue::Of(v)); }
 };
@@ -127,7 +128,7 @@ public:
 class FsmRotation : public FsmParam {
 public:
     FsmRotation() : FsmParam(VarType::Rotation) {}
-    explicit FsmRotation(const Quaternion& q) : FsmParam(VarType::Rotation, FsmValue::Of(q)) {}
+    explicit FsmRotation(const Quaternion& q) : FsmParam(FsmValue::Of(q)) {}
     Quaternion Value() const { return Get().AsQuaternion(); }
     void SetValue(const Quaternion& q) { Set(FsmValue::Of(q)); }
 };
@@ -135,7 +136,7 @@ public:
 class FsmColor : public FsmParam {
 public:
     FsmColor() : FsmParam(VarType::Color) {}
-    explicit FsmColor(const platform::Color& c) : FsmParam(VarType::Color, FsmValue::Of(c)) {}
+    explicit FsmColor(const platform::Color& c) : FsmParam(FsmValue::Of(c)) {}
     platform::Color Value() const { return Get().AsColor(); }
     void SetValue(const platform::Color& c) { Set(FsmValue::Of(c)); }
 };

@@ -61,6 +61,9 @@ protected:
         FsmTemplate::Register("Tests/Fsm/Counter", ReadData("counter.json"));
         FsmTemplate::Register("Tests/Fsm/Switch", ReadData("switch.json"));
         FsmTemplate::Register("Tests/Fsm/Runaway", ReadData("runaway.json"));
+        FsmTemplate::Register("Tests/Fsm/Notify", R"({"states": [
+            {"name": "Wait", "actions": [{"type": "Wait", "time": 0.05}], "transitions": [{"event": "FINISHED", "to": "Tell"}]},
+            {"name": "Tell", "actions": [{"type": "SendEvent", "eventTarget": {"machine": "Parent"}, "sendEvent": "CHILD/DONE"}]}]})");
     }
     void SetUp() override { Engine::Reset(); }
     void TearDown() override { Engine::Reset(); }
@@ -358,6 +361,17 @@ TEST_F(StateMachineTest, SubMachineFromATemplateTakesItsInputsAndRunsWithItsPare
     Frames(3);
     EXPECT_GE(sub->Variables().GetInt("count"), 52);
     EXPECT_EQ(sub->Owner(), Ref<GameObject>(&parent->gameObject()));
+
+    auto sameFrame = GameObject::Create("Parent")->AddComponent<StateMachine>();
+    sameFrame->SetFsmName("Parent");
+    sameFrame->SetDefinition(Definition(R"({"states": [
+        {"name": "Run", "actions": [{"type": "TestRunTemplate", "control": {"template": "Tests/Fsm/Notify"}}],
+         "transitions": [{"event": "CHILD/DONE", "to": "Done"}]},
+        {"name": "Done"}]})"));
+    Frames(1);
+    EXPECT_EQ(sameFrame->ActiveStateName(), "Run");
+    Frames(1); // the sub-machine tells its parent while the parent is updating it
+    EXPECT_EQ(sameFrame->ActiveStateName(), "Done");
 
     auto bad = GameObject::Create("Bad")->AddComponent<StateMachine>();
     bad->SetDefinition(Definition(R"({"states": [{"name": "Run", "actions": [
