@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/fsm/FsmActionRegistry.h"
 #include "platform/fsm/FsmParamReader.h"
+#include "platform/fsm/FsmResetHook.h"
 #include "platform/fsm/GlobalVariables.h"
 #include "platform/fsm/StateMachine.h"
 
@@ -112,6 +113,7 @@ void Fsm::Call(FsmAction& action, const char* hook, Hook&& fn) {
 void Fsm::Start() {
     if (started_ || stopped_) return;
     started_ = true;
+    EnsureFsmResetHook();
     BroadcastList().machines.push_back(weak_from_this());
     if (states_.empty()) return;
     auto keep = shared_from_this();
@@ -311,6 +313,14 @@ void Fsm::Broadcast(FsmEvents::Id event) {
     for (std::size_t i = 0; i < count; ++i)
         if (auto machine = list.machines[i].lock()) machine->SendEvent(event);
     --list.walking;
+    list.Compact();
+}
+
+void Fsm::ResetBroadcasts() {
+    auto& list = BroadcastList();
+    for (auto& m : list.machines)
+        m.reset();
+    list.dirty = true;
     list.Compact();
 }
 

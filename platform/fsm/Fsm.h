@@ -60,6 +60,8 @@ public:
     // Sends to every started, enabled machine, in the order they started.
     static void Broadcast(std::string_view eventName);
     static void Broadcast(FsmEvents::Id event);
+    // Forgets every listener (Engine::Reset): machines that outlive a reset hear no broadcasts.
+    static void ResetBroadcasts();
 
     // Index and name of the active state; -1 and empty before Start or without states.
     int ActiveState() const { return current_; }

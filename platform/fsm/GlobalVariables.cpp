@@ -1,7 +1,7 @@
 #include "platform/fsm/GlobalVariables.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/fsm/FsmResetHook.h"
 
 #include <fmt/format.h>
 
@@ -27,11 +27,7 @@ bool Declare(std::string_view name, FsmValue value) {
 
 FsmVariables& GlobalVariables::Variables() {
     static FsmVariables variables;
-    static const bool resetHooked = [] {
-        Engine::AddResetHook([] { GlobalVariables::Reset(); });
-        return true;
-    }();
-    (void)resetHooked;
+    EnsureFsmResetHook();
     return variables;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Resources.h"
+#include "platform/core/SceneDump.h"
 #include "platform/core/SceneManager.h"
 #include "platform/fsm/FsmActionRegistry.h"
 #include "platform/fsm/FsmTemplateControl.h"
@@ -171,6 +172,15 @@ TEST_F(StateMachineTest, TemplateCopiedTwiceKeepsSeparateVariables) {
     EXPECT_FALSE(third->HasStarted());
 }
 
+TEST_F(StateMachineTest, SceneDumpShowsTheCurrentVariableValues) {
+    auto object = GameObject::Create("Counter");
+    auto machine = AddMachine(object, "Tests/Fsm/Counter", "Flow");
+    machine->Variables().SetInt("count", 12345);
+    auto dump = SceneDump::Dump(*object);
+    EXPECT_NE(dump.find("Flow"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("12345"), std::string::npos) << dump;
+}
+
 TEST_F(StateMachineTest, CopiedSceneObjectVariablePointsIntoTheCopy) {
     auto templ = GameObject::CreateTemplate("Car");
     auto child = GameObject::CreateTemplate("Marker");
@@ -305,14 +315,18 @@ TEST_F(StateMachineTest, ObjectValuesReadBackFromTheirTextInALoadedScene) {
     EXPECT_EQ(held.ToText(), "null");
 }
 
-TEST_F(StateMachineTest, ResetClearsGlobalVariables) {
+TEST_F(StateMachineTest, ResetClearsGlobalVariablesAndBroadcastListeners) {
     AddMachine(GameObject::Create("Level"), "Tests/Fsm/Switch");
+    auto outside = Fsm::Create(FsmTemplate::Load("Tests/Fsm/Switch")->Definition());
+    outside->Start();
     EXPECT_TRUE(GlobalVariables::HasInt("TEST/LEVEL_NUMBER"));
     GlobalVariables::SetString("TEST/NEXT_LEVEL", "Level_03");
     Engine::Reset();
     EXPECT_FALSE(GlobalVariables::Has("TEST/LEVEL_NUMBER"));
     EXPECT_FALSE(GlobalVariables::SetInt("TEST/LEVEL_NUMBER", 3));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "TEST/LEVEL_NUMBER"));
+    Broadcast("TEST/UPGRADE");
+    EXPECT_EQ(outside->ActiveStateName(), "Start");
 }
 
 TEST_F(StateMachineTest, SceneActionsLoadAndUnloadByNameAlsoFromAVariable) {
