@@ -5,7 +5,7 @@
 
 namespace rr::platform::fsm {
 
-FsmVariable* FsmParam::ResolveGlobal() const {
+Variable* FsmParam::ResolveGlobal() const {
     auto epoch = GlobalVariables::Epoch();
     if (globalEpoch_ != epoch || !global_) {
         global_ = GlobalVariables::Variables().Find(variableName_, constant_.Type());
@@ -68,7 +68,7 @@ void FsmParam::SetConstant(FsmValue value) {
     variableName_.clear();
 }
 
-bool FsmParam::BindVariable(FsmVariables& variables, std::string_view name) {
+bool FsmParam::BindVariable(VariableSet& variables, std::string_view name) {
     // An array parameter takes an array variable of any element kind; the action reads its kind.
     auto* v = variables.Find(name, constant_.Type());
     if (!v) return false;
@@ -86,33 +86,33 @@ void FsmParam::BindGlobal(std::string_view name) {
     globalEpoch_ = 0;
 }
 
-void FsmInt::SetValue(std::int32_t v) {
+void IntParam::SetValue(std::int32_t v) {
     if (auto* t = Target()) t->SetInt(v);
 }
-void FsmFloat::SetValue(float v) {
+void FloatParam::SetValue(float v) {
     if (auto* t = Target()) t->SetFloat(v);
 }
-void FsmBool::SetValue(bool v) {
+void BoolParam::SetValue(bool v) {
     if (auto* t = Target()) t->SetBool(v);
 }
-void FsmString::SetValue(std::string_view v) {
+void StringParam::SetValue(std::string_view v) {
     if (auto* t = Target()) t->SetString(v);
 }
-void FsmEnum::SetValue(std::int32_t v) {
+void EnumParam::SetValue(std::int32_t v) {
     if (auto* t = Target()) t->SetEnum(v);
 }
 
-Ref<GameObject> FsmGameObject::Value() const {
+Ref<GameObject> GameObjectParam::Value() const {
     // Scene-object values only ever hold GameObjects; the static downcast avoids a type check.
     const auto& ref = Get().AsObject().ref;
     return ref ? Ref<GameObject>(static_cast<GameObject*>(ref.get())) : Ref<GameObject>();
 }
 
-void FsmGameObject::SetValue(const Ref<GameObject>& v) {
+void GameObjectParam::SetValue(const Ref<GameObject>& v) {
     Set(FsmValue::SceneObject(FsmObjectRef(Ref<Object>(v))));
 }
 
-void FsmAny::SetType(VarType type, FsmEnumTypePtr enumType) {
+void AnyParam::SetType(VarType type, FsmEnumTypePtr enumType) {
     if (type == VarType::Enum)
         constant_ = FsmValue::Enum(std::move(enumType), 0);
     else

@@ -9,7 +9,7 @@ namespace rr::platform::fsm {
 
 namespace {
 
-FsmVariable* FindLogged(std::string_view name, VarType type) {
+Variable* FindLogged(std::string_view name, VarType type) {
     auto* v = GlobalVariables::Variables().Find(name, type);
     if (!v) Log::Error(fmt::format("GlobalVariables: no {} variable \"{}\"", ToString(type), name));
     return v;
@@ -25,8 +25,8 @@ bool Declare(std::string_view name, FsmValue value) {
 
 } // namespace
 
-FsmVariables& GlobalVariables::Variables() {
-    static FsmVariables variables;
+VariableSet& GlobalVariables::Variables() {
+    static VariableSet variables;
     EnsureFsmResetHook();
     return variables;
 }
@@ -104,7 +104,7 @@ bool GlobalVariables::SetString(std::string_view name, std::string_view value) {
 }
 
 bool GlobalVariables::DeclareFromJson(const nlohmann::ordered_json& json, std::string_view context) {
-    FsmVariables parsed;
+    VariableSet parsed;
     bool ok = parsed.LoadJson(json, context);
     for (std::size_t i = 0; i < parsed.Count(); ++i) {
         auto& v = parsed.At(i);

@@ -7,8 +7,8 @@
 #include "platform/core/SceneDump.h"
 #include "platform/core/SceneManager.h"
 #include "platform/fsm/FsmActionRegistry.h"
-#include "platform/fsm/FsmTemplateControl.h"
 #include "platform/fsm/GlobalVariables.h"
+#include "platform/fsm/TemplateControl.h"
 #include "tests/platform/fsm/FsmTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -48,7 +48,7 @@ public:
         }
         Finish();
     }
-    FsmTemplateControl control;
+    TemplateControl control;
 
 private:
     std::shared_ptr<fsm::Fsm> sub_;
@@ -59,10 +59,10 @@ protected:
     static void SetUpTestSuite() {
         FsmActionRegistry::Register<DestroyOwnerAction>("TestDestroyOwner");
         FsmActionRegistry::Register<RunTemplateAction>("TestRunTemplate");
-        FsmTemplate::Register("Tests/Fsm/Counter", ReadData("counter.json"));
-        FsmTemplate::Register("Tests/Fsm/Switch", ReadData("switch.json"));
-        FsmTemplate::Register("Tests/Fsm/Runaway", ReadData("runaway.json"));
-        FsmTemplate::Register("Tests/Fsm/Notify", R"({"states": [
+        MachineTemplate::Register("Tests/Fsm/Counter", ReadData("counter.json"));
+        MachineTemplate::Register("Tests/Fsm/Switch", ReadData("switch.json"));
+        MachineTemplate::Register("Tests/Fsm/Runaway", ReadData("runaway.json"));
+        MachineTemplate::Register("Tests/Fsm/Notify", R"({"states": [
             {"name": "Wait", "actions": [{"type": "Wait", "time": 0.05}], "transitions": [{"event": "FINISHED", "to": "Tell"}]},
             {"name": "Tell", "actions": [{"type": "SendEvent", "eventTarget": {"machine": "Parent"}, "sendEvent": "CHILD/DONE"}]}]})");
     }
@@ -77,7 +77,7 @@ protected:
                                         const char* name = "", bool enabled = true) {
         auto machine = object->AddComponent<StateMachine>();
         machine->SetFsmName(name);
-        machine->SetTemplate(FsmTemplate::Load(path));
+        machine->SetTemplate(MachineTemplate::Load(path));
         machine->SetEnabled(enabled);
         return machine;
     }
@@ -203,7 +203,7 @@ TEST_F(StateMachineTest, MachineAuthoredInATemplateLoadsThroughResources) {
         "name": "Car",
         "children": [{"name": "Marker"}],
         "components": [{"type": "StateMachine", "enabled": false, "fields": {
-            "fsmName": "Flow", "fsmTemplate": "Tests/Fsm/Switch",
+            "fsmName": "Flow", "template": "Tests/Fsm/Switch",
             "variables": [{"name": "level", "value": "3"}, {"name": "target", "object": {"ref": "Marker"}},
                           {"name": "missing", "value": "1"}, {"name": "startedAt", "value": "soon"}]}}]})");
     auto car = Instantiate(Resources::LoadTemplate("Tests/Fsm/Car"));
@@ -317,7 +317,7 @@ TEST_F(StateMachineTest, ObjectValuesReadBackFromTheirTextInALoadedScene) {
 
 TEST_F(StateMachineTest, ResetClearsGlobalVariablesAndBroadcastListeners) {
     AddMachine(GameObject::Create("Level"), "Tests/Fsm/Switch");
-    auto outside = Fsm::Create(FsmTemplate::Load("Tests/Fsm/Switch")->Definition());
+    auto outside = Fsm::Create(MachineTemplate::Load("Tests/Fsm/Switch")->Definition());
     outside->Start();
     EXPECT_TRUE(GlobalVariables::HasInt("TEST/LEVEL_NUMBER"));
     GlobalVariables::SetString("TEST/NEXT_LEVEL", "Level_03");

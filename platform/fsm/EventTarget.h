@@ -13,7 +13,7 @@ class FsmParamReader;
 // Where an action sends its event. Authored as "self" (the default), "broadcast" (every machine),
 // or {"machine": "name", "object": <scene-object parameter or "owner">} for the machine of that name
 // on an object (the action's own object when "object" is absent or "owner").
-class FsmEventTarget {
+class EventTarget {
 public:
     enum class Kind { Self, Machine, Broadcast };
 
@@ -23,7 +23,7 @@ public:
     void SetMachine(std::string machineName);
 
     const std::string& MachineName() const { return machineName_; }
-    FsmTargetObject& Object() { return object_; }
+    TargetObject& Object() { return object_; }
 
     // Reads the authored form (see above); faults are logged through the reader.
     void Read(FsmParamReader& reader, std::string_view name);
@@ -33,7 +33,7 @@ public:
 private:
     Kind kind_ = Kind::Self;
     std::string machineName_;
-    FsmTargetObject object_;
+    TargetObject object_;
 };
 
 } // namespace rr::platform::fsm

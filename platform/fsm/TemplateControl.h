@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/fsm/FsmParam.h"
-#include "platform/fsm/FsmTemplate.h"
+#include "platform/fsm/MachineTemplate.h"
 
 #include <memory>
 #include <string>
@@ -17,16 +17,18 @@ class FsmParamReader;
 // Authored as {"template": "<Resources path>", "inputs": [{"name": "<template variable>",
 // "value": <parameter of that variable's kind>}]}; input values are read from the parent machine
 // (constants or its variables) each time they are applied.
-class FsmTemplateControl {
+class TemplateControl {
 public:
     struct Input {
         std::string name;
-        FsmAny value;
+        AnyParam value;
     };
 
     bool IsSet() const { return template_ && template_->Definition(); }
-    const std::shared_ptr<FsmTemplate>& Template() const { return template_; }
-    void SetTemplate(std::shared_ptr<FsmTemplate> machineTemplate) { template_ = std::move(machineTemplate); }
+    const std::shared_ptr<MachineTemplate>& Template() const { return template_; }
+    void SetTemplate(std::shared_ptr<MachineTemplate> machineTemplate) {
+        template_ = std::move(machineTemplate);
+    }
     std::vector<Input>& Inputs() { return inputs_; }
 
     void Read(FsmParamReader& reader, std::string_view name);
@@ -36,7 +38,7 @@ public:
     void ApplyOverrides(Fsm& sub) const;
 
 private:
-    std::shared_ptr<FsmTemplate> template_;
+    std::shared_ptr<MachineTemplate> template_;
     std::vector<Input> inputs_;
 };
 

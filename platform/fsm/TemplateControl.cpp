@@ -1,4 +1,4 @@
-#include "platform/fsm/FsmTemplateControl.h"
+#include "platform/fsm/TemplateControl.h"
 
 #include "platform/fsm/Fsm.h"
 #include "platform/fsm/FsmParamReader.h"
@@ -7,7 +7,7 @@
 
 namespace rr::platform::fsm {
 
-void FsmTemplateControl::Read(FsmParamReader& reader, std::string_view name) {
+void TemplateControl::Read(FsmParamReader& reader, std::string_view name) {
     const auto& json = reader.Raw(name);
     if (json.is_null()) return;
     if (!json.is_object() || !json.contains("template") || !json["template"].is_string()) {
@@ -15,7 +15,7 @@ void FsmTemplateControl::Read(FsmParamReader& reader, std::string_view name) {
         return;
     }
     auto path = json["template"].get<std::string>();
-    template_ = FsmTemplate::Load(path);
+    template_ = MachineTemplate::Load(path);
     if (!IsSet()) {
         reader.Error(name, fmt::format("no machine template \"{}\"", path));
         template_.reset();
@@ -47,12 +47,12 @@ void FsmTemplateControl::Read(FsmParamReader& reader, std::string_view name) {
     }
 }
 
-std::shared_ptr<Fsm> FsmTemplateControl::CreateSubFsm(Fsm& parent) const {
+std::shared_ptr<Fsm> TemplateControl::CreateSubFsm(Fsm& parent) const {
     if (!IsSet()) return nullptr;
     return parent.CreateSubFsm(template_->Definition());
 }
 
-void FsmTemplateControl::ApplyOverrides(Fsm& sub) const {
+void TemplateControl::ApplyOverrides(Fsm& sub) const {
     for (const auto& input : inputs_)
         sub.Variables().Set(input.name, input.value.Get());
 }

@@ -11,12 +11,12 @@ namespace rr::platform::fsm {
 
 // An authored machine as a shared asset: what a StateMachine component names by Resources path, and
 // what sub-machines are run from. The JSON text is its one field, so a cloned asset reads the same.
-class FsmTemplate : public Asset {
-    RR_ASSET(FsmTemplate)
+class MachineTemplate : public Asset {
+    RR_ASSET(MachineTemplate)
 
 public:
-    FsmTemplate() = default;
-    explicit FsmTemplate(std::string json) : json_(std::move(json)) {}
+    MachineTemplate() = default;
+    explicit MachineTemplate(std::string json) : json_(std::move(json)) {}
 
     void DeclareFields(FieldVisitor& f) override;
 
@@ -26,7 +26,7 @@ public:
 
     // Registers machine JSON under a Resources path (for instance "Fsm/Quests/DailyKills").
     static void Register(std::string path, std::string json);
-    static std::shared_ptr<FsmTemplate> Load(std::string_view path);
+    static std::shared_ptr<MachineTemplate> Load(std::string_view path);
 
 private:
     std::string json_;

@@ -1,4 +1,4 @@
-#include "platform/fsm/FsmVariables.h"
+#include "platform/fsm/VariableSet.h"
 
 #include "platform/core/Log.h"
 
@@ -6,128 +6,128 @@
 
 namespace rr::platform::fsm {
 
-FsmVariables::FsmVariables(const FsmVariables& other) {
+VariableSet::VariableSet(const VariableSet& other) {
     *this = other;
 }
 
-FsmVariables& FsmVariables::operator=(const FsmVariables& other) {
+VariableSet& VariableSet::operator=(const VariableSet& other) {
     if (this == &other) return *this;
     vars_.clear();
     vars_.reserve(other.vars_.size());
     for (const auto& v : other.vars_)
-        vars_.push_back(std::make_unique<FsmVariable>(*v));
+        vars_.push_back(std::make_unique<Variable>(*v));
     return *this;
 }
 
-FsmVariable* FsmVariables::Declare(std::string_view name, FsmValue initial) {
+Variable* VariableSet::Declare(std::string_view name, FsmValue initial) {
     if (auto* existing = Find(name)) return existing->value.Type() == initial.Type() ? existing : nullptr;
-    vars_.push_back(std::make_unique<FsmVariable>(FsmVariable{std::string(name), std::move(initial)}));
+    vars_.push_back(std::make_unique<Variable>(Variable{std::string(name), std::move(initial)}));
     return vars_.back().get();
 }
 
-FsmVariable* FsmVariables::Find(std::string_view name) {
+Variable* VariableSet::Find(std::string_view name) {
     for (auto& v : vars_)
         if (v->name == name) return v.get();
     return nullptr;
 }
 
-const FsmVariable* FsmVariables::Find(std::string_view name) const {
+const Variable* VariableSet::Find(std::string_view name) const {
     for (const auto& v : vars_)
         if (v->name == name) return v.get();
     return nullptr;
 }
 
-FsmVariable* FsmVariables::Find(std::string_view name, VarType type) {
+Variable* VariableSet::Find(std::string_view name, VarType type) {
     auto* v = Find(name);
     return v && v->value.Type() == type ? v : nullptr;
 }
 
-const FsmVariable* FsmVariables::Find(std::string_view name, VarType type) const {
+const Variable* VariableSet::Find(std::string_view name, VarType type) const {
     const auto* v = Find(name);
     return v && v->value.Type() == type ? v : nullptr;
 }
 
-std::optional<VarType> FsmVariables::TypeOf(std::string_view name) const {
+std::optional<VarType> VariableSet::TypeOf(std::string_view name) const {
     const auto* v = Find(name);
     return v ? std::optional<VarType>(v->value.Type()) : std::nullopt;
 }
 
-std::int32_t FsmVariables::GetInt(std::string_view name) const {
+std::int32_t VariableSet::GetInt(std::string_view name) const {
     const auto* v = Find(name, VarType::Int);
     return v ? v->value.AsInt() : 0;
 }
 
-float FsmVariables::GetFloat(std::string_view name) const {
+float VariableSet::GetFloat(std::string_view name) const {
     const auto* v = Find(name, VarType::Float);
     return v ? v->value.AsFloat() : 0.0f;
 }
 
-bool FsmVariables::GetBool(std::string_view name) const {
+bool VariableSet::GetBool(std::string_view name) const {
     const auto* v = Find(name, VarType::Bool);
     return v && v->value.AsBool();
 }
 
-std::string FsmVariables::GetString(std::string_view name) const {
+std::string VariableSet::GetString(std::string_view name) const {
     const auto* v = Find(name, VarType::String);
     return v ? v->value.AsString() : std::string();
 }
 
-std::int32_t FsmVariables::GetEnum(std::string_view name) const {
+std::int32_t VariableSet::GetEnum(std::string_view name) const {
     const auto* v = Find(name, VarType::Enum);
     return v ? v->value.AsEnum() : 0;
 }
 
-const FsmValue* FsmVariables::Get(std::string_view name) const {
+const FsmValue* VariableSet::Get(std::string_view name) const {
     const auto* v = Find(name);
     return v ? &v->value : nullptr;
 }
 
-bool FsmVariables::SetInt(std::string_view name, std::int32_t value) {
+bool VariableSet::SetInt(std::string_view name, std::int32_t value) {
     auto* v = Find(name, VarType::Int);
     if (!v) return false;
     v->value.SetInt(value);
     return true;
 }
 
-bool FsmVariables::SetFloat(std::string_view name, float value) {
+bool VariableSet::SetFloat(std::string_view name, float value) {
     auto* v = Find(name, VarType::Float);
     if (!v) return false;
     v->value.SetFloat(value);
     return true;
 }
 
-bool FsmVariables::SetBool(std::string_view name, bool value) {
+bool VariableSet::SetBool(std::string_view name, bool value) {
     auto* v = Find(name, VarType::Bool);
     if (!v) return false;
     v->value.SetBool(value);
     return true;
 }
 
-bool FsmVariables::SetString(std::string_view name, std::string_view value) {
+bool VariableSet::SetString(std::string_view name, std::string_view value) {
     auto* v = Find(name, VarType::String);
     if (!v) return false;
     v->value.SetString(value);
     return true;
 }
 
-bool FsmVariables::SetEnum(std::string_view name, std::int32_t value) {
+bool VariableSet::SetEnum(std::string_view name, std::int32_t value) {
     auto* v = Find(name, VarType::Enum);
     if (!v) return false;
     v->value.SetEnum(value);
     return true;
 }
 
-bool FsmVariables::Set(std::string_view name, const FsmValue& value) {
+bool VariableSet::Set(std::string_view name, const FsmValue& value) {
     auto* v = Find(name);
     return v && v->value.Assign(value);
 }
 
-bool FsmVariables::SetFromText(std::string_view name, std::string_view text) {
+bool VariableSet::SetFromText(std::string_view name, std::string_view text) {
     auto* v = Find(name);
     return v && v->value.ParseText(text);
 }
 
-std::vector<std::pair<std::string, std::string>> FsmVariables::ListAsText() const {
+std::vector<std::pair<std::string, std::string>> VariableSet::ListAsText() const {
     std::vector<std::pair<std::string, std::string>> list;
     list.reserve(vars_.size());
     for (const auto& v : vars_)
@@ -135,7 +135,7 @@ std::vector<std::pair<std::string, std::string>> FsmVariables::ListAsText() cons
     return list;
 }
 
-bool FsmVariables::LoadJson(const nlohmann::ordered_json& json, std::string_view context) {
+bool VariableSet::LoadJson(const nlohmann::ordered_json& json, std::string_view context) {
     if (json.is_null()) return true;
     if (!json.is_array()) {
         Log::Error(fmt::format("{}: \"variables\" must be an array", context));
@@ -185,7 +185,7 @@ bool FsmVariables::LoadJson(const nlohmann::ordered_json& json, std::string_view
     return ok;
 }
 
-nlohmann::ordered_json FsmVariables::ToJson() const {
+nlohmann::ordered_json VariableSet::ToJson() const {
     auto json = nlohmann::ordered_json::array();
     for (const auto& v : vars_) {
         nlohmann::ordered_json entry;

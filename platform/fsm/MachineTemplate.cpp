@@ -1,10 +1,10 @@
-#include "platform/fsm/FsmTemplate.h"
+#include "platform/fsm/MachineTemplate.h"
 
 #include "platform/core/Resources.h"
 
 namespace rr::platform::fsm {
 
-void FsmTemplate::DeclareFields(FieldVisitor& f) {
+void MachineTemplate::DeclareFields(FieldVisitor& f) {
     auto before = json_;
     f("json", json_);
     if (json_ != before) {
@@ -13,7 +13,7 @@ void FsmTemplate::DeclareFields(FieldVisitor& f) {
     }
 }
 
-const FsmDefinitionPtr& FsmTemplate::Definition() const {
+const FsmDefinitionPtr& MachineTemplate::Definition() const {
     if (!parsed_) {
         parsed_ = true;
         definition_ = FsmDefinition::Parse(json_, resourcePath().empty() ? name() : resourcePath());
@@ -21,17 +21,17 @@ const FsmDefinitionPtr& FsmTemplate::Definition() const {
     return definition_;
 }
 
-void FsmTemplate::Register(std::string path, std::string json) {
+void MachineTemplate::Register(std::string path, std::string json) {
     auto name = path;
     Resources::RegisterAsset(std::move(path), [json = std::move(json), name = std::move(name)] {
-        auto asset = std::make_shared<FsmTemplate>(json);
+        auto asset = std::make_shared<MachineTemplate>(json);
         asset->SetName(name);
         return std::shared_ptr<Asset>(asset);
     });
 }
 
-std::shared_ptr<FsmTemplate> FsmTemplate::Load(std::string_view path) {
-    return Resources::Load<FsmTemplate>(path);
+std::shared_ptr<MachineTemplate> MachineTemplate::Load(std::string_view path) {
+    return Resources::Load<MachineTemplate>(path);
 }
 
 } // namespace rr::platform::fsm

@@ -1,4 +1,4 @@
-#include "platform/fsm/FsmEventTarget.h"
+#include "platform/fsm/EventTarget.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/fsm/Fsm.h"
@@ -6,12 +6,12 @@
 
 namespace rr::platform::fsm {
 
-void FsmEventTarget::SetMachine(std::string machineName) {
+void EventTarget::SetMachine(std::string machineName) {
     kind_ = Kind::Machine;
     machineName_ = std::move(machineName);
 }
 
-void FsmEventTarget::Read(FsmParamReader& reader, std::string_view name) {
+void EventTarget::Read(FsmParamReader& reader, std::string_view name) {
     const auto& json = reader.Raw(name);
     if (json.is_null()) return;
     if (json.is_string()) {
@@ -37,7 +37,7 @@ void FsmEventTarget::Read(FsmParamReader& reader, std::string_view name) {
     objectReader.Finish();
 }
 
-void FsmEventTarget::Send(Fsm& sender, FsmEvents::Id event) const {
+void EventTarget::Send(Fsm& sender, FsmEvents::Id event) const {
     switch (kind_) {
     case Kind::Self:
         sender.SendEvent(event);

@@ -14,7 +14,7 @@ namespace rr::platform::fsm {
 
 // A named variable. Its address is stable for the life of its container, so action parameters
 // bind to it once instead of looking the name up every frame.
-struct FsmVariable {
+struct Variable {
     std::string name;
     FsmValue value;
 };
@@ -22,21 +22,21 @@ struct FsmVariable {
 // The variables of one machine (or the global set), in declaration order, read and written by name.
 // Typed reads of a missing name or of another kind answer the kind's default; typed writes answer
 // false and change nothing.
-class FsmVariables {
+class VariableSet {
 public:
-    FsmVariables() = default;
-    FsmVariables(const FsmVariables& other);
-    FsmVariables& operator=(const FsmVariables& other);
-    FsmVariables(FsmVariables&&) noexcept = default;
-    FsmVariables& operator=(FsmVariables&&) noexcept = default;
+    VariableSet() = default;
+    VariableSet(const VariableSet& other);
+    VariableSet& operator=(const VariableSet& other);
+    VariableSet(VariableSet&&) noexcept = default;
+    VariableSet& operator=(VariableSet&&) noexcept = default;
 
     // Adds a variable, or answers the existing one of that name when it has the same kind (its
     // value is kept). A name held by another kind answers nullptr.
-    FsmVariable* Declare(std::string_view name, FsmValue initial);
-    FsmVariable* Find(std::string_view name);
-    const FsmVariable* Find(std::string_view name) const;
-    FsmVariable* Find(std::string_view name, VarType type);
-    const FsmVariable* Find(std::string_view name, VarType type) const;
+    Variable* Declare(std::string_view name, FsmValue initial);
+    Variable* Find(std::string_view name);
+    const Variable* Find(std::string_view name) const;
+    Variable* Find(std::string_view name, VarType type);
+    const Variable* Find(std::string_view name, VarType type) const;
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
     bool Has(std::string_view name, VarType type) const { return Find(name, type) != nullptr; }
     // The kind of a variable, or nothing when there is none of that name.
@@ -60,8 +60,8 @@ public:
     bool SetFromText(std::string_view name, std::string_view text);
 
     std::size_t Count() const { return vars_.size(); }
-    const FsmVariable& At(std::size_t i) const { return *vars_[i]; }
-    FsmVariable& At(std::size_t i) { return *vars_[i]; }
+    const Variable& At(std::size_t i) const { return *vars_[i]; }
+    Variable& At(std::size_t i) { return *vars_[i]; }
     // Every variable with its value as text, in declaration order.
     std::vector<std::pair<std::string, std::string>> ListAsText() const;
 
@@ -73,7 +73,7 @@ public:
     nlohmann::ordered_json ToJson() const;
 
 private:
-    std::vector<std::unique_ptr<FsmVariable>> vars_;
+    std::vector<std::unique_ptr<Variable>> vars_;
 };
 
 } // namespace rr::platform::fsm
