@@ -54,11 +54,21 @@ private:
     std::shared_ptr<fsm::Fsm> sub_;
 };
 
+// Counts its late updates into a variable; a late-running action the way a look-at would be.
+class LateCountAction : public FsmAction {
+public:
+    LateCountAction() { RequireLateUpdate(); }
+    void DeclareParams(FsmParamReader& p) override { p.Param("counter", counter); }
+    void OnLateUpdate() override { counter.SetValue(counter.Value() + 1); }
+    IntParam counter;
+};
+
 class StateMachineTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         FsmActionRegistry::Register<DestroyOwnerAction>("TestDestroyOwner");
         FsmActionRegistry::Register<RunTemplateAction>("TestRunTemplate");
+        FsmActionRegistry::Register<LateCountAction>("TestLateCount");
         MachineTemplate::Register("Tests/Fsm/Counter", ReadData("counter.json"));
         MachineTemplate::Register("Tests/Fsm/Switch", ReadData("switch.json"));
         MachineTemplate::Register("Tests/Fsm/Runaway", ReadData("runaway.json"));
@@ -134,6 +144,18 @@ TEST_F(StateMachineTest, AuthoredOffStartsOnTheUpdateAfterItIsSwitchedOn) {
     machine->SendEvent("STOP");
     EXPECT_EQ(machine->Variables().GetInt("count"), 0);
     EXPECT_EQ(machine->ActiveStateName(), "Waiting");
+}
+
+TEST_F(StateMachineTest, LateActionsRunAfterEveryUpdateOfTheFrame) {
+    auto object = GameObject::Create("Turret");
+    auto machine = object->AddComponent<StateMachine>();
+    machine->SetDefinition(Definition(R"({"variables": [{"name": "late", "type": "int"}],
+        "states": [{"name": "Aim", "actions": [{"type": "TestLateCount", "counter": {"var": "late"}}]}]})"));
+    Frames(3);
+    EXPECT_EQ(machine->Variables().GetInt("late"), 3);
+    object->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(machine->Variables().GetInt("late"), 3);
 }
 
 TEST_F(StateMachineTest, GlobalEventBroadcastReachesMachinesOnDifferentObjects) {
