@@ -49,6 +49,30 @@ protected:
     void Update() override { ++updates; }
 };
 
+// In its Update, kills (DestroyImmediate), disables or deactivates its victim.
+class Killer : public Behaviour {
+    RR_COMPONENT(Killer)
+public:
+    enum class Way { DestroyImmediate, Disable, Deactivate } way = Way::DestroyImmediate;
+    Ref<Counter> victim;
+
+protected:
+    void Update() override {
+        if (!victim) return;
+        switch (way) {
+        case Way::DestroyImmediate:
+            DestroyImmediate(Ref<Component>(victim));
+            break;
+        case Way::Disable:
+            victim->SetEnabled(false);
+            break;
+        case Way::Deactivate:
+            victim->gameObject().SetActive(false);
+            break;
+        }
+    }
+};
+
 class FrameTest : public test::EngineFixture {
 protected:
     void SetUp() override {
@@ -182,6 +206,19 @@ TEST_F(FrameTest, AThrowingHookIsLoggedWithTheComponentAndTheFrameGoesOn) {
     EXPECT_TRUE(log.Contains(LogLevel::Exception, "Bad (Thrower)"));
     EXPECT_TRUE(log.Contains(LogLevel::Exception, "routine failed"));
     EXPECT_TRUE(log.Contains(LogLevel::Exception, "hook failed"));
+}
+
+TEST_F(FrameTest, AComponentStoppedEarlierInTheSamePassGetsNoUpdate) {
+    for (Killer::Way way : {Killer::Way::DestroyImmediate, Killer::Way::Disable, Killer::Way::Deactivate}) {
+        auto killer = GameObject::Create("K")->AddComponent<Killer>();
+        auto victim = GameObject::Create("V")->AddComponent<Counter>();
+        killer->way = way;
+        killer->victim = victim;
+        StepFrames(1); // both start; the killer acts before the victim's Update
+        EXPECT_EQ(victim ? victim->updates : 0, 0) << static_cast<int>(way);
+        StepFrames(2);
+        EXPECT_EQ(victim ? victim->updates : 0, 0) << static_cast<int>(way);
+    }
 }
 
 TEST_F(FrameTest, ResetClearsTheWorldAndRunsResetHooksKeepingRegistrations) {
