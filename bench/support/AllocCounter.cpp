@@ -1,6 +1,7 @@
 #include "bench/support/AllocCounter.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <new>
 

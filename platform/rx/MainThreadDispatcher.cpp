@@ -1,0 +1,67 @@
+#include "platform/rx/MainThreadDispatcher.h"
+
+#include "platform/rx/Scheduler.h"
+#include "platform/rx/detail/Report.h"
+
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace rr::platform::rx {
+namespace {
+
+struct Queue {
+    std::mutex mutex;
+    std::vector<std::function<void()>> pending;
+    // Reused between updates so that running the queue allocates nothing in steady state.
+    std::vector<std::function<void()>> running;
+};
+
+Queue& State() {
+    static Queue queue;
+    return queue;
+}
+
+} // namespace
+
+void MainThreadDispatcher::Post(std::function<void()> action) {
+    if (!action) return;
+    Scheduler::EnsureEngineHooks();
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.pending.push_back(std::move(action));
+}
+
+std::size_t MainThreadDispatcher::PendingCount() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.pending.size();
+}
+
+void MainThreadDispatcher::RunPending() {
+    auto& state = State();
+    {
+        std::lock_guard lock(state.mutex);
+        if (state.pending.empty()) return;
+        state.running.swap(state.pending);
+    }
+    // Indexed: Clear() from inside an action empties `running` as well.
+    for (std::size_t i = 0; i < state.running.size(); ++i) {
+        auto action = std::move(state.running[i]);
+        try {
+            action();
+        } catch (...) {
+            detail::LogCurrentException("rx dispatcher");
+        }
+    }
+    state.running.clear();
+}
+
+void MainThreadDispatcher::Clear() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.pending.clear();
+    state.running.clear();
+}
+
+} // namespace rr::platform::rx
