@@ -1,31 +1,21 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/render/IKSolvers.h"
+#include "platform/render/IKComponent.h"
 
 namespace rr::platform {
 
-// The solver as a component. While enabled it solves once a frame in LateUpdate (after the frame's
-// animation), first restoring the bones' default local poses when `fixTransforms` is set; code may
-// also call `solver.Update()` itself. The default poses are taken when it wakes.
-class FullBodyBipedIK final : public Behaviour {
+// The full-body biped solver as a component (see IKComponent).
+class FullBodyBipedIK final : public IKComponent {
     RR_COMPONENT(FullBodyBipedIK)
 
 public:
     IKSolverFullBodyBiped solver;
-    bool fixTransforms = true;
+
+    IKSolver& GetIKSolver() override { return solver; }
 
     void DeclareFields(FieldVisitor& f) override {
-        Behaviour::DeclareFields(f);
+        IKComponent::DeclareFields(f);
         f("solver", solver);
-        f("fixTransforms", fixTransforms);
-    }
-
-protected:
-    void Awake() override { solver.StoreDefaultLocalState(); }
-    void LateUpdate() override {
-        if (fixTransforms) solver.FixTransforms();
-        solver.Update();
     }
 };
 

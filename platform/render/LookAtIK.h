@@ -1,31 +1,21 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/render/IKSolvers.h"
+#include "platform/render/IKComponent.h"
 
 namespace rr::platform {
 
-// The solver as a component. While enabled it solves once a frame in LateUpdate (after the frame's
-// animation), first restoring the bones' default local poses when `fixTransforms` is set; code may
-// also call `solver.Update()` itself. The default poses are taken when it wakes.
-class LookAtIK final : public Behaviour {
+// The look-at solver as a component (see IKComponent).
+class LookAtIK final : public IKComponent {
     RR_COMPONENT(LookAtIK)
 
 public:
     IKSolverLookAt solver;
-    bool fixTransforms = true;
+
+    IKSolver& GetIKSolver() override { return solver; }
 
     void DeclareFields(FieldVisitor& f) override {
-        Behaviour::DeclareFields(f);
+        IKComponent::DeclareFields(f);
         f("solver", solver);
-        f("fixTransforms", fixTransforms);
-    }
-
-protected:
-    void Awake() override { solver.StoreDefaultLocalState(); }
-    void LateUpdate() override {
-        if (fixTransforms) solver.FixTransforms();
-        solver.Update();
     }
 };
 

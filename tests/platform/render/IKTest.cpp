@@ -71,6 +71,13 @@ TEST_F(IKTest, EnabledComponentSolvesEveryFrameFromTheDefaultPose) {
     ik->fixTransforms = false;
     StepFrames(1);
     EXPECT_EQ(foot->position(), Vector3(0, 0, 1.75f));
+
+    // A list of solver components updates each one on demand, also while disabled.
+    ik->SetEnabled(false);
+    IKComponent& asBase = *ik;
+    asBase.fixTransforms = true;
+    asBase.UpdateSolver();
+    EXPECT_EQ(foot->position(), Vector3(0, 0, 1));
 }
 
 TEST_F(IKTest, LookAtTurnsTheHeadByItsWeight) {

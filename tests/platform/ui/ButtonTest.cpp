@@ -3,6 +3,7 @@
 #include "platform/core/Instantiate.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "tests/support/EngineFixture.h"
@@ -160,6 +161,37 @@ TEST_F(ButtonTest, ToggleFlipsOnTapWhenItAcceptsInput) {
     EXPECT_EQ(heard, std::vector<bool>{false});
     EXPECT_TRUE(toggle->isOn());
     sub->Dispose();
+}
+
+} // namespace
+} // namespace rr::platform
+
+namespace rr::platform {
+namespace {
+
+class PressRecorder : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
+    RR_COMPONENT(PressRecorder)
+
+public:
+    std::vector<std::string>* events = nullptr;
+    void OnPointerDown(const PointerEventData&) override { events->push_back("down"); }
+    void OnPointerUp(const PointerEventData&) override { events->push_back("up"); }
+};
+
+TEST_F(ButtonTest, TapSendsDownUpThenClick) {
+    auto button = MakeButton();
+    std::vector<std::string> events;
+    auto recorder = button->gameObject().AddComponent<PressRecorder>();
+    recorder->events = &events;
+    button->onClick.AddListener([&] { events.push_back("click"); });
+    EXPECT_TRUE(UiEvents::Tap(button->gameObject()));
+    EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "click"}));
+
+    // A button that refuses the tap still sees the finger.
+    events.clear();
+    button->SetInteractable(false);
+    EXPECT_FALSE(UiEvents::Tap(button->gameObject()));
+    EXPECT_EQ(events, (std::vector<std::string>{"down", "up"}));
 }
 
 } // namespace
