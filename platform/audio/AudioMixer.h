@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include "platform/core/Asset.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,13 +9,23 @@
 
 namespace rr::platform {
 
-// A mixer asset with named exposed parameters in decibels (volumes of its groups). Shared by
-// std::shared_ptr like every asset. Only exposed names can be read or set.
-class AudioMixer {
+// A mixer asset with named exposed parameters in decibels (the volumes of its groups). Only exposed
+// names can be read or set.
+class AudioMixer final : public Asset {
+    RR_ASSET(AudioMixer)
 public:
-    explicit AudioMixer(std::string name = {});
+    struct ExposedParameter {
+        std::string name;
+        float decibels = 0.0f;
+        void DeclareFields(FieldVisitor& f) {
+            f("name", name);
+            f("decibels", decibels);
+        }
+    };
 
-    const std::string& name() const { return name_; }
+    AudioMixer() = default;
+    explicit AudioMixer(std::string name);
+    AudioMixer(const AudioMixer&) = default;
 
     // Declares a parameter (the authored mixer does this); exposing it again resets it to the value.
     void ExposeParameter(std::string_view parameter, float decibels = 0.0f);
@@ -26,9 +37,13 @@ public:
     // False, leaving `decibels` as it was, for a name that is not exposed.
     bool GetFloat(std::string_view parameter, float& decibels) const;
 
+    void DeclareFields(FieldVisitor& f) override { f("parameters", parameters_); }
+
 private:
-    std::string name_;
-    std::map<std::string, float, std::less<>> parameters_;
+    ExposedParameter* Find(std::string_view parameter);
+    const ExposedParameter* Find(std::string_view parameter) const;
+
+    std::vector<ExposedParameter> parameters_; // in the order exposed
 };
 
 using AudioMixerPtr = std::shared_ptr<AudioMixer>;

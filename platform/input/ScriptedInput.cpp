@@ -76,8 +76,10 @@ void ScriptedInput::Sample(InputFrame& frame) {
     // Touches are reported in the order the fingers went down.
     for (auto& f : fingers_)
         if (!f.down && !f.steps.empty() && f.steps.front().op == Op::Hold) f.pressOrder = ++pressCounter_;
-    std::stable_sort(fingers_.begin(), fingers_.end(),
-                     [](const Finger& a, const Finger& b) { return a.pressOrder < b.pressOrder; });
+    // Insertion sort: stable, and it allocates nothing (a handful of fingers).
+    for (std::size_t i = 1; i < fingers_.size(); ++i)
+        for (std::size_t j = i; j > 0 && fingers_[j].pressOrder < fingers_[j - 1].pressOrder; --j)
+            std::swap(fingers_[j], fingers_[j - 1]);
 
     for (auto& f : fingers_) {
         const Vector2 before = f.position;

@@ -1,7 +1,8 @@
 #include "platform/io/HttpClient.h"
 
 #include "platform/core/Log.h"
-#include "platform/io/DeliveryQueue.h"
+#include "platform/rx/MainThreadDispatcher.h"
+#include "platform/rx/Scheduler.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,7 +18,16 @@ struct ParsedUrl {
     std::string path;   // "/..." with the query
 };
 
+bool HasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f;
+    });
+}
+
 bool ParseUrl(const std::string& url, ParsedUrl& out) {
+    // Control characters (CR, LF ...) would let a URL write its own request lines.
+    if (HasControlCharacter(url) || url.find(' ') != std::string::npos) return false;
     const auto schemeEnd = url.find("://");
     if (schemeEnd == std::string::npos) return false;
     std::string scheme = url.substr(0, schemeEnd);
@@ -32,7 +42,7 @@ bool ParseUrl(const std::string& url, ParsedUrl& out) {
     out.origin = scheme + "://" + host;
     out.path = pathStart == std::string::npos ? "/" : url.substr(pathStart);
     if (const auto fragment = out.path.find('#'); fragment != std::string::npos) out.path.erase(fragment);
-    if (out.path.empty() || out.path.front() == '?') out.path.insert(0, "/");
+    if (out.path.empty() || out.path.front() == '?') out.path = std::string("/") + out.path;
     return true;
 }
 
@@ -73,6 +83,8 @@ HttpClient::HttpClient() : HttpClient(DefaultDeliver()) {}
 HttpClient::HttpClient(Deliver deliver)
     : deliver_(std::move(deliver)), inFlight_(std::make_shared<std::atomic<std::size_t>>(0)) {
     if (!deliver_) deliver_ = DefaultDeliver();
+    // The dispatcher's frame hooks can only be armed from the main thread, which this is.
+    rx::Scheduler::EnsureEngineHooks();
     worker_ = std::thread([this] { Run(); });
 }
 
@@ -190,8 +202,23 @@ HttpResponse HttpClient::Execute(const HttpRequest& request,
     client.set_write_timeout(request.readTimeout);
 
     httplib::Headers headers;
-    for (const auto& [name, value] : request.headers)
+    for (const auto& [name, value] : request.headers) {
+        // A line break in a header would let it add headers or a body of its own.
+        const bool badValue = std::any_of(value.begin(), value.end(),
+                                          [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+        if (name.empty() || HasControlCharacter(name) || name.find_first_of(" :") != std::string::npos ||
+            badValue) {
+            response.error = HttpError::Failed;
+            response.errorText = "invalid header \"" + name + "\"";
+            return response;
+        }
         headers.emplace(name, value);
+    }
+    if (HasControlCharacter(request.contentType)) {
+        response.error = HttpError::Failed;
+        response.errorText = "invalid content type";
+        return response;
+    }
 
     track(&client);
     const auto started = std::chrono::steady_clock::now();
@@ -222,7 +249,7 @@ void HttpClient::SetDefaultDeliver(Deliver deliver) {
 HttpClient::Deliver HttpClient::DefaultDeliver() {
     auto& deliver = DefaultDeliverSlot();
     if (!deliver) {
-        deliver = [](std::function<void()> action) { DeliveryQueue::Main().Post(std::move(action)); };
+        deliver = [](std::function<void()> action) { rx::MainThreadDispatcher::Post(std::move(action)); };
     }
     return deliver;
 }

@@ -19,7 +19,8 @@ class Client;
 namespace rr::platform {
 
 // HTTP(S) requests on a worker thread of their own; each result is handed to the main thread through
-// the delivery function (the main-thread dispatcher), so callbacks run on the main thread. Requests
+// the delivery function (by default the reactive library's main-thread dispatcher, which runs it in
+// the next frame's Update phase), so callbacks run on the main thread. Requests
 // run one at a time in the order sent. Destroying the client stops the request in flight and
 // delivers Canceled for it and for those still queued.
 class HttpClient {
@@ -48,7 +49,7 @@ public:
     // Performs the request on the calling thread.
     static HttpResponse SendBlocking(const HttpRequest& request);
 
-    // Where clients made with the default constructor deliver (the main-thread dispatcher).
+    // Where clients made with the default constructor deliver; empty restores the dispatcher.
     static void SetDefaultDeliver(Deliver deliver);
     static Deliver DefaultDeliver();
 

@@ -1,5 +1,7 @@
 #include "platform/io/PreferencesStore.h"
 
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/JsonUtil.h"
@@ -71,6 +73,15 @@ std::unique_ptr<PreferencesStore>& DefaultSlot() {
     static std::unique_ptr<PreferencesStore> store;
     return store;
 }
+
+void SaveDefaultOnQuit() {
+    Application::AddQuitListener([] {
+        if (auto& store = DefaultSlot()) store->Save();
+    });
+}
+
+// Installed before main; a world reset drops the application's listeners, so listen again after each.
+[[maybe_unused]] const bool kListening = (Engine::AddResetHook(SaveDefaultOnQuit), SaveDefaultOnQuit(), true);
 
 } // namespace
 

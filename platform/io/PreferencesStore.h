@@ -56,8 +56,8 @@ public:
 
     void SetRenameFunction(RenameFunction rename);
 
-    // The process-wide store over DataFolder / "prefs.json", created on first use. The app saves it
-    // when it quits.
+    // The process-wide store over DataFolder / "prefs.json", created on first use and saved when the
+    // application quits (Application::NotifyQuit).
     static PreferencesStore& Default();
     // Drops the process-wide store (after a data-folder change); the next Default() loads anew.
     static void ResetDefault();

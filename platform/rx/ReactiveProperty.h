@@ -81,6 +81,7 @@ public:
 
     // The read-only view to hand out.
     IReadOnlyReactiveProperty<T>& AsReadOnly() { return *this; }
+    const IReadOnlyReactiveProperty<T>& AsReadOnly() const { return *this; }
     std::shared_ptr<IObservable<T>> AsShared() const override { return core_; }
 
 protected:

@@ -18,6 +18,7 @@ TEST(AudioMixerTest, ExposedParametersReadAndWriteDecibels) {
     EXPECT_TRUE(mixer.GetFloat("MusicVolume", value));
     EXPECT_EQ(value, -20.0f);
     EXPECT_EQ(mixer.ExposedParameters(), (std::vector<std::string>{"MusicVolume", "SfxVolume"}));
+    EXPECT_EQ(mixer.name(), "Master");
 
     // A name that is not exposed is neither readable nor settable, and the out value stays put.
     value = 0.0f;

@@ -1,10 +1,13 @@
 #include "platform/io/HttpClient.h"
 
-#include "platform/io/DeliveryQueue.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/HttpTestServer.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -13,19 +16,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A client whose results arrive on a queue the test runs, as the frame would.
-class HttpClientTest : public ::testing::Test {
+// Results come back through the main-thread dispatcher, so the test runs frames while it waits.
+class HttpClientTest : public test::EngineFixture {
 protected:
-    DeliveryQueue mainThread;
     test::HttpTestServer server;
-    HttpClient client{[this](std::function<void()> action) { mainThread.Post(std::move(action)); }};
+    HttpClient client;
 
-    // Runs the queue until the callback has fired or the deadline passes; never hangs.
+    // Runs frames until the callback has fired or the deadline passes; never hangs.
     std::optional<HttpResponse> Await(const std::optional<HttpResponse>& slot,
                                       std::chrono::milliseconds limit = 5s) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!slot && std::chrono::steady_clock::now() < deadline) {
-            mainThread.RunPending();
+            StepFrames(1);
             std::this_thread::sleep_for(2ms);
         }
         return slot;
@@ -44,13 +46,16 @@ TEST_F(HttpClientTest, PostArrivesWithBodyAndHeadersAndTheAnswerComesBackOnTheMa
     std::optional<HttpResponse> result;
     const auto mainThreadId = std::this_thread::get_id();
     std::thread::id calledOn;
+    bool calledInFrame = false;
     client.Send(request, [&](const HttpResponse& response) {
         calledOn = std::this_thread::get_id();
+        calledInFrame = Engine::inFrame();
         result = response;
     });
     EXPECT_EQ(client.InFlight(), 1u);
     ASSERT_TRUE(Await(result));
     EXPECT_EQ(calledOn, mainThreadId);
+    EXPECT_TRUE(calledInFrame);
     EXPECT_EQ(client.InFlight(), 0u);
     EXPECT_TRUE(result->answered());
     EXPECT_TRUE(result->IsSuccessStatus());
@@ -126,6 +131,8 @@ TEST_F(HttpClientTest, UnreachableAndInvalidAddressesFail) {
         {"ftp://127.0.0.1/", HttpError::InvalidUrl},
         {"http:///path", HttpError::InvalidUrl},
         {"", HttpError::InvalidUrl},
+        {server.Url("/a\r\nX-Injected: 1"), HttpError::InvalidUrl},
+        {server.Url("/with space"), HttpError::InvalidUrl},
     };
     for (const auto& c : cases) {
         HttpRequest request;
@@ -140,6 +147,31 @@ TEST_F(HttpClientTest, UnreachableAndInvalidAddressesFail) {
     }
 }
 
+TEST_F(HttpClientTest, HttpsToAPlainServerFailsItsHandshakeQuickly) {
+    HttpRequest request;
+    request.url = "https://127.0.0.1:" + std::to_string(server.port()) + "/";
+    request.connectionTimeout = 2s;
+    request.readTimeout = 2s;
+    std::optional<HttpResponse> result;
+    client.Send(request, [&](const HttpResponse& r) { result = r; });
+    ASSERT_TRUE(Await(result));
+    EXPECT_FALSE(result->answered());
+    EXPECT_EQ(result->error, HttpError::Ssl) << result->errorText;
+}
+
+TEST_F(HttpClientTest, HeadersThatWouldBreakTheRequestAreRefusedBeforeSending) {
+    const HttpHeaders bad[] = {
+        {{"X-A", "1\r\nX-Injected: 2"}}, {{"Bad Name", "v"}}, {{"", "v"}}, {{"X:Y", "v"}}};
+    for (const auto& headers : bad) {
+        std::optional<HttpResponse> result;
+        client.Get(server.Url(), headers, [&](const HttpResponse& r) { result = r; });
+        ASSERT_TRUE(Await(result));
+        EXPECT_EQ(result->error, HttpError::Failed) << headers[0].first;
+        EXPECT_NE(result->errorText.find("invalid header"), std::string::npos);
+    }
+    EXPECT_TRUE(server.Requests().empty());
+}
+
 TEST_F(HttpClientTest, RequestsRunInOrderAndACallbackThatThrowsDoesNotStopTheOthers) {
     std::vector<int> order;
     for (int i = 0; i < 3; ++i)
@@ -149,7 +181,7 @@ TEST_F(HttpClientTest, RequestsRunInOrderAndACallbackThatThrowsDoesNotStopTheOth
         });
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     while (order.size() < 3 && std::chrono::steady_clock::now() < deadline) {
-        mainThread.RunPending();
+        StepFrames(1);
         std::this_thread::sleep_for(2ms);
     }
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
@@ -159,12 +191,17 @@ TEST_F(HttpClientTest, RequestsRunInOrderAndACallbackThatThrowsDoesNotStopTheOth
 }
 
 TEST(HttpClientShutdownTest, DestroyingTheClientCancelsWhatIsQueued) {
-    DeliveryQueue mainThread;
+    // A delivery function of the test's own: a plain list run by hand.
+    std::mutex mutex;
+    std::vector<std::function<void()>> mainThread;
     test::HttpTestServer server;
     server.SetSilent(true);
     std::vector<HttpError> errors;
     {
-        HttpClient client([&](std::function<void()> action) { mainThread.Post(std::move(action)); });
+        HttpClient client([&](std::function<void()> action) {
+            std::lock_guard lock(mutex);
+            mainThread.push_back(std::move(action));
+        });
         for (int i = 0; i < 3; ++i) {
             HttpRequest request;
             request.url = server.Url();
@@ -173,7 +210,8 @@ TEST(HttpClientShutdownTest, DestroyingTheClientCancelsWhatIsQueued) {
         }
         ASSERT_TRUE(server.WaitForRequests(1));
     }
-    mainThread.RunPending();
+    for (auto& action : mainThread)
+        action();
     ASSERT_EQ(errors.size(), 3u);
     for (HttpError error : errors)
         EXPECT_NE(error, HttpError::None);

@@ -1,5 +1,8 @@
 #include "platform/io/PreferencesStore.h"
 
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/io/DataFolder.h"
 #include "tests/platform/io/TempFolder.h"
 #include "tests/support/LogCapture.h"
 
@@ -180,6 +183,20 @@ TEST_F(PreferencesStoreTest, MembersOfOtherKindsAreSkippedNotFatal) {
     EXPECT_EQ(store.size(), 2u);
     EXPECT_EQ(log.Count(LogLevel::Warning), 4u);
     EXPECT_TRUE(CorruptCopies(folder.path()).empty());
+}
+
+TEST_F(PreferencesStoreTest, DefaultStoreLivesInTheDataFolderAndIsSavedOnQuit) {
+    DataFolder::SetPath(folder / "data");
+    PreferencesStore::ResetDefault();
+    Engine::Reset(); // the quit listener must outlive a world reset
+    PreferencesStore::Default().SetString("PLAYER_DATA", "{}");
+    EXPECT_EQ(PreferencesStore::Default().file(), folder / "data" / "prefs.json");
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "prefs.json"));
+    Engine::Reset();
+    Application::NotifyQuit();
+    EXPECT_EQ(ReadFile(folder / "data" / "prefs.json"), R"({"PLAYER_DATA":"{}"})");
+    PreferencesStore::ResetDefault();
+    Application::NotifyQuit(); // no store: nothing to save, nothing breaks
 }
 
 } // namespace
