@@ -69,8 +69,9 @@ public:
 
     // The single field declaration (copying, JSON, text dumps). Call the base's first.
     virtual void DeclareFields(FieldVisitor&) {}
-    // A fresh default-constructed component of the same dynamic type (RR_COMPONENT provides it).
-    virtual std::unique_ptr<Component> NewOfSameType() const = 0;
+    // A fresh default-constructed component of the same dynamic type (RR_COMPONENT provides it;
+    // without it copies fall back to the type registry by name).
+    virtual std::unique_ptr<Component> NewOfSameType() const { return nullptr; }
 
 protected:
     Component();
