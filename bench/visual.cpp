@@ -6,6 +6,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshAnimationPlayer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
@@ -108,6 +109,46 @@ void BM_AnimatorFrame50(benchmark::State& state) {
     rp::Engine::Reset();
 }
 BENCHMARK(BM_AnimatorFrame50);
+
+// 300 walkers whose looping clips finish every 0.5 s, reported to a receiver on the root.
+class WalkerRoot : public rp::Behaviour {
+    RR_COMPONENT(WalkerRoot)
+
+public:
+    int finished = 0;
+    void OnAnimationFinished(const std::string&) { ++finished; }
+};
+const bool kWalkerRegistered =
+    rp::AnimationEvents::Register<WalkerRoot>("OnAnimationFinished", &WalkerRoot::OnAnimationFinished);
+
+void BM_MeshPlayers300(benchmark::State& state) {
+    rp::Engine::Reset();
+    std::vector<rp::Ref<rp::MeshAnimationPlayer>> players;
+    for (int i = 0; i < 300; ++i) {
+        auto root = rp::GameObject::Create("Zombie");
+        root->AddComponent<WalkerRoot>();
+        auto model = rp::GameObject::Create("Model");
+        model->transform().SetParent(&root->transform());
+        auto p = model->AddComponent<rp::MeshAnimationPlayer>();
+        p->clips = {{"ZombieWalkLoopAnimation", 0.5f, true}};
+        p->finishedEventMethod = "OnAnimationFinished";
+        p->Play(0);
+        players.push_back(p);
+    }
+    auto step = [&] {
+        for (auto& p : players)
+            p->Advance(1.0f / 60.0f);
+    };
+    for (int i = 0; i < 120; ++i)
+        step();
+    rr::bench::AllocationScope scope;
+    for (auto _ : state)
+        step();
+    ReportAllocations(state, scope);
+    benchmark::DoNotOptimize(kWalkerRegistered);
+    rp::Engine::Reset();
+}
+BENCHMARK(BM_MeshPlayers300);
 
 } // namespace
 

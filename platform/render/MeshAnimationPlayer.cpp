@@ -46,10 +46,10 @@ void MeshAnimationPlayer::Finish() {
     const std::string& clipName = lastFinished_;
     onAnimationFinished.Invoke(clipName);
     if (!finishedEventMethod.empty() && alive()) {
-        AnimationEvent e;
-        e.functionName = finishedEventMethod;
-        e.stringParameter = clipName;
-        AnimationEvents::SendUpwards(gameObject(), e);
+        // Reused, so a report allocates nothing once the names fit.
+        finishedEvent_.functionName.assign(finishedEventMethod);
+        finishedEvent_.stringParameter.assign(clipName);
+        AnimationEvents::SendUpwards(gameObject(), finishedEvent_);
     }
 }
 

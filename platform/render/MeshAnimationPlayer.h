@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/render/AnimationEvent.h"
 #include "platform/ui/ListenerList.h"
 
 #include <cstdint>
@@ -78,6 +79,7 @@ private:
     std::int64_t crossFadeCount_ = 0;
     std::int64_t finishedCount_ = 0;
     std::string lastFinished_;
+    AnimationEvent finishedEvent_;
 };
 
 } // namespace rr::platform

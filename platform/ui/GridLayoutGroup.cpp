@@ -41,6 +41,7 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
+    LayoutGroup::CalculateLayoutInputVertical();
     const int n = static_cast<int>(rectChildren().size());
     Shape(n, OwnRect().width);
     const float h = padding.vertical() + (cellSize.y + spacing.y) * static_cast<float>(rows_) -

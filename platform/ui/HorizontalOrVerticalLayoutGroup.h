@@ -38,7 +38,10 @@ public:
         LayoutGroup::CalculateLayoutInputHorizontal();
         CalcAlongAxis(0, false);
     }
-    void CalculateLayoutInputVertical() override { CalcAlongAxis(1, false); }
+    void CalculateLayoutInputVertical() override {
+        LayoutGroup::CalculateLayoutInputVertical();
+        CalcAlongAxis(1, false);
+    }
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
     void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
 };
@@ -51,7 +54,10 @@ public:
         LayoutGroup::CalculateLayoutInputHorizontal();
         CalcAlongAxis(0, true);
     }
-    void CalculateLayoutInputVertical() override { CalcAlongAxis(1, true); }
+    void CalculateLayoutInputVertical() override {
+        LayoutGroup::CalculateLayoutInputVertical();
+        CalcAlongAxis(1, true);
+    }
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }
     void SetLayoutVertical() override { SetChildrenAlongAxis(1, true); }
 };

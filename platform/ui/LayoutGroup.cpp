@@ -38,7 +38,10 @@ void LayoutGroup::CollectChildren() {
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     CollectChildren();
 }
-void LayoutGroup::CalculateLayoutInputVertical() {}
+void LayoutGroup::CalculateLayoutInputVertical() {
+    // Also here: a caller may run the vertical passes alone (after adding a child, say).
+    CollectChildren();
+}
 
 void LayoutGroup::SetLayoutSizes(int axis, float min, float preferred, float flexible) {
     sizes_[axis] = LayoutSizes{min, std::max(min, preferred), flexible};

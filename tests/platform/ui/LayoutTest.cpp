@@ -81,6 +81,17 @@ TEST_F(LayoutTest, AlignmentAndControlledSizes) {
     EXPECT_EQ(TopLeft(*children[1]), Vector2(0, 135));
 }
 
+TEST_F(LayoutTest, VerticalPassesAloneSeeANewChild) {
+    auto group = MakeGroup<VerticalLayoutGroup>({100, 400});
+    AddChild(*group, {50, 30});
+    StepFrames(1);
+    auto added = AddChild(*group, {50, 20});
+    group->CalculateLayoutInputVertical();
+    group->SetLayoutVertical();
+    EXPECT_FLOAT_EQ(group->preferredHeight(), 50.0f);
+    EXPECT_FLOAT_EQ(TopLeft(*added).y, 30.0f);
+}
+
 TEST_F(LayoutTest, IgnoredAndInactiveChildrenAreSkipped) {
     auto group = MakeGroup<HorizontalLayoutGroup>({400, 100});
     AddChild(*group, {50, 50});
