@@ -3,6 +3,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Screen.h"
 #include "platform/math/Mathf.h"
+#include "platform/math/Matrix4x4.h"
 #include "platform/render/RenderSystem.h"
 
 #include <cmath>
@@ -118,21 +119,23 @@ bool Camera::SeesCameraSpaceCorners(const Vector3 (&c)[8]) const {
 }
 
 bool Camera::SeesWorldBounds(const Bounds& b) const {
-    Vector3 corners[8];
-    const Vector3 lo = b.min(), hi = b.max();
-    for (int i = 0; i < 8; ++i) {
-        Vector3 p{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
-        corners[i] = ToCameraSpace(p);
-    }
-    return SeesCameraSpaceCorners(corners);
+    return SeesBox(b, Matrix4x4::identity());
 }
 
 bool Camera::SeesLocalBounds(const Bounds& b, const Transform& t) const {
+    return SeesBox(b, t.localToWorldMatrix());
+}
+
+bool Camera::SeesBox(const Bounds& b, const Matrix4x4& boxToWorld) const {
+    // One matrix from the box's space to the camera's, then eight corners through it.
+    const Transform& ct = transform();
+    const Matrix4x4 worldToCamera = Matrix4x4::TRS(ct.position(), ct.rotation(), Vector3::one()).inverse();
+    const Matrix4x4 boxToCamera = worldToCamera * boxToWorld;
     Vector3 corners[8];
     const Vector3 lo = b.min(), hi = b.max();
     for (int i = 0; i < 8; ++i) {
         Vector3 p{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
-        corners[i] = ToCameraSpace(t.TransformPoint(p));
+        corners[i] = boxToCamera.MultiplyPoint3x4(p);
     }
     return SeesCameraSpaceCorners(corners);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/math/Bounds.h"
+#include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
 
 #include <cstdint>
@@ -73,6 +74,7 @@ private:
 
     Vector3 ToCameraSpace(const Vector3& world) const;
     bool SeesCameraSpaceCorners(const Vector3 (&corners)[8]) const;
+    bool SeesBox(const Bounds& box, const Matrix4x4& boxToWorld) const;
 
     float aspectOverride_ = 0.0f;
     int pixelWidth_ = 0;

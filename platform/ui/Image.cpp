@@ -25,6 +25,7 @@ void Image::DeclareFields(FieldVisitor& f) {
     f("fillOrigin", fillOrigin);
     f("fillClockwise", fillClockwise);
     f("preserveAspect", preserveAspect);
+    SetFillAmount(fillAmount_); // authored values obey the same range
 }
 
 } // namespace rr::platform

@@ -68,6 +68,7 @@ void Slider::DeclareFields(FieldVisitor& f) {
     f("maxValue", maxValue_);
     f("wholeNumbers", wholeNumbers_);
     f("value", value_);
+    value_ = Clamp(value_); // authored values obey the same range
 }
 
 } // namespace rr::platform

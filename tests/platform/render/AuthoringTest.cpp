@@ -1,4 +1,5 @@
 #include "platform/core/Instantiate.h"
+#include "platform/core/Resources.h"
 #include "platform/core/TemplateLoader.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Animator.h"
@@ -8,6 +9,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/Image.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -78,17 +80,23 @@ constexpr const char* kPanel = R"({
     {"name": "A", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]},
     {"name": "B", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}},
                                  {"type": "Button", "fields": {"interactable": false}}]},
-    {"name": "C", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]}
+    {"name": "C", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}},
+                                 {"type": "Image", "fields": {"sprite": "Sprites/Gold", "fillAmount": 0.5}}]}
   ]
 })";
 
 TEST_F(AuthoringTest, UiTemplateLaysOutAfterInstantiate) {
+    auto gold = Sprite::Create("Gold", {0, 0, 64, 64});
+    Resources::Add("Sprites/Gold", gold);
     auto templ = TemplateLoader::LoadTemplate(kPanel, "test");
     ASSERT_TRUE(templ);
     auto panel = Instantiate(templ);
     StepFrames(1);
     auto c = panel->transform().Find("C")->GetComponent<RectTransform>();
     EXPECT_EQ(c->anchoredPosition(), Vector2(5 + 50 + 50 + 20, -20));
+    auto image = c->GetComponent<Image>();
+    EXPECT_EQ(image->sprite(), gold); // sprites are shared assets by path
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.5f);
     auto button = panel->transform().Find("B")->GetComponent<Button>();
     EXPECT_FALSE(button->Click());
 }
