@@ -126,11 +126,17 @@ bool Camera::SeesLocalBounds(const Bounds& b, const Transform& t) const {
     return SeesBox(b, t.localToWorldMatrix());
 }
 
-bool Camera::SeesBox(const Bounds& b, const Matrix4x4& boxToWorld) const {
-    // One matrix from the box's space to the camera's, then eight corners through it.
+Matrix4x4 Camera::WorldToCameraMatrix() const {
     const Transform& ct = transform();
-    const Matrix4x4 worldToCamera = Matrix4x4::TRS(ct.position(), ct.rotation(), Vector3::one()).inverse();
-    const Matrix4x4 boxToCamera = worldToCamera * boxToWorld;
+    return Matrix4x4::TRS(ct.position(), ct.rotation(), Vector3::one()).inverse();
+}
+
+bool Camera::SeesBox(const Bounds& b, const Matrix4x4& boxToWorld) const {
+    return SeesBoxFrom(b, WorldToCameraMatrix() * boxToWorld);
+}
+
+bool Camera::SeesBoxFrom(const Bounds& b, const Matrix4x4& boxToCamera) const {
+    // Eight corners through one matrix from the box's space to the camera's.
     Vector3 corners[8];
     const Vector3 lo = b.min(), hi = b.max();
     for (int i = 0; i < 8; ++i) {

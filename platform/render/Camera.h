@@ -75,11 +75,14 @@ private:
     Vector3 ToCameraSpace(const Vector3& world) const;
     bool SeesCameraSpaceCorners(const Vector3 (&corners)[8]) const;
     bool SeesBox(const Bounds& box, const Matrix4x4& boxToWorld) const;
+    bool SeesBoxFrom(const Bounds& box, const Matrix4x4& boxToCamera) const;
+    Matrix4x4 WorldToCameraMatrix() const;
 
     float aspectOverride_ = 0.0f;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     std::int32_t registryIndex_ = -1;
+    Matrix4x4 passWorldToCamera_; // taken once per visibility pass
     std::int32_t lastVisibleCount_ = 0;
     std::int64_t passCount_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HookDispatch.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
@@ -90,6 +91,7 @@ void RenderSystem::UpdateVisibility() {
         if (Camera* c = cref.get()) {
             c->lastVisibleCount_ = 0;
             ++c->passCount_;
+            c->passWorldToCamera_ = c->WorldToCameraMatrix();
         }
     }
     s.changed.clear();
@@ -99,10 +101,11 @@ void RenderSystem::UpdateVisibility() {
         const std::int32_t layerBit =
             static_cast<std::int32_t>(1u << static_cast<unsigned>(r->gameObject().layer()));
         bool seen = false;
+        const Matrix4x4 toWorld = r->transform().localToWorldMatrix();
         for (const auto& cref : s.cameras) {
             Camera* c = cref.get();
             if (!c || (c->cullingMask & layerBit) == 0) continue;
-            if (c->SeesLocalBounds(r->localBounds, r->transform())) {
+            if (c->SeesBoxFrom(r->localBounds, c->passWorldToCamera_ * toWorld)) {
                 ++c->lastVisibleCount_;
                 seen = true;
             }
