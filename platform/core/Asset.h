@@ -18,6 +18,8 @@ public:
 
     virtual std::string_view TypeName() const = 0;
     virtual void DeclareFields(FieldVisitor&) {}
+    // A fresh default-constructed asset of the same dynamic type (RR_ASSET provides it).
+    virtual std::shared_ptr<Asset> NewOfSameType() const = 0;
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

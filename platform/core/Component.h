@@ -7,6 +7,7 @@
 #include "platform/core/TypeRegistry.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,9 @@ public:
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
-    // The object's name.
+    // The object's name; setting it renames the object.
     const std::string& name() const;
+    void SetName(std::string name) override;
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
 
@@ -67,6 +69,8 @@ public:
 
     // The single field declaration (copying, JSON, text dumps). Call the base's first.
     virtual void DeclareFields(FieldVisitor&) {}
+    // A fresh default-constructed component of the same dynamic type (RR_COMPONENT provides it).
+    virtual std::unique_ptr<Component> NewOfSameType() const = 0;
 
 protected:
     Component();

@@ -68,7 +68,8 @@ void World::RemoveFromFrameList(Component& c) {
 }
 
 void World::RunStarts() {
-    while (!startQueue_.empty()) {
+    // Components queued by a Start run in the same call, a bounded number of rounds deep.
+    for (int round = 0; round < 16 && !startQueue_.empty(); ++round) {
         startBatch_.swap(startQueue_);
         for (std::size_t i = 0; i < startBatch_.size(); ++i) {
             Component* c = startBatch_[i];
@@ -104,7 +105,7 @@ void World::RunComponentHook(std::uint8_t bit) {
 }
 
 void World::CompactLists() {
-    if (frameListHoles_ > 0 || frameList_.size() > 64) {
+    if (frameListHoles_ > 0) {
         std::size_t out = 0;
         for (std::size_t i = 0; i < frameList_.size(); ++i) {
             Component* c = frameList_[i];
@@ -291,6 +292,10 @@ void Engine::SetClock(std::shared_ptr<FrameClock> clock) {
 
 FrameClock& Engine::clock() {
     return *ClockSlot();
+}
+
+std::shared_ptr<FrameClock> Engine::sharedClock() {
+    return ClockSlot();
 }
 
 bool Engine::inFrame() {

@@ -33,10 +33,11 @@ GameObject& World::CopyTree(GameObject& original, Transform* parent, void* planP
     for (std::size_t k = 1; k < original.components_.size(); ++k) {
         Component& oc = *original.components_[k];
         if (oc.destroyed_) continue;
-        auto nc = TypeRegistry::CreateComponent(oc.TypeName());
+        auto nc = oc.NewOfSameType();
         if (!nc) {
-            Log::Error(fmt::format("Instantiate: component type '{}' on '{}' is not registered; left out",
-                                   oc.TypeName(), original.name()));
+            Log::Error(
+                fmt::format("Instantiate: component type '{}' on '{}' has no default constructor; left out",
+                            oc.TypeName(), original.name()));
             continue;
         }
         nc->enabled_ = oc.enabled_;
@@ -137,9 +138,10 @@ Component* CorrespondingComponent(const Component& original, GameObject& copyRoo
 } // namespace detail
 
 std::shared_ptr<Asset> CloneAsset(const Asset& original) {
-    auto copy = TypeRegistry::CreateAsset(original.TypeName());
+    auto copy = original.NewOfSameType();
     if (!copy) {
-        Log::Error(fmt::format("Instantiate: asset type '{}' is not registered", original.TypeName()));
+        Log::Error(
+            fmt::format("Instantiate: asset type '{}' has no default constructor", original.TypeName()));
         return nullptr;
     }
     copy->SetName(original.name());

@@ -36,7 +36,8 @@ public:
         return true;
     }
 
-    // Empty for an unknown name or a type without a default constructor.
+    // Empty for an unknown name, a type without a default constructor, or a name that two types
+    // claim (logged: authored data cannot tell them apart).
     static std::unique_ptr<Component> CreateComponent(std::string_view name);
     static std::shared_ptr<Asset> CreateAsset(std::string_view name);
     static bool HasComponent(std::string_view name);
@@ -60,6 +61,13 @@ public:                                                                         
     std::string_view TypeName() const override {                                                             \
         return kTypeName;                                                                                    \
     }                                                                                                        \
+    std::unique_ptr<::rr::platform::Component> NewOfSameType() const override {                              \
+        if constexpr (std::is_default_constructible_v<T>) {                                                  \
+            return std::make_unique<T>();                                                                    \
+        } else {                                                                                             \
+            return nullptr;                                                                                  \
+        }                                                                                                    \
+    }                                                                                                        \
                                                                                                              \
 private:                                                                                                     \
     static inline const bool rrTypeRegistered_ = ::rr::platform::TypeRegistry::RegisterComponent<T>(#T);
@@ -70,6 +78,13 @@ public:                                                                         
     static constexpr std::string_view kTypeName = #T;                                                        \
     std::string_view TypeName() const override {                                                             \
         return kTypeName;                                                                                    \
+    }                                                                                                        \
+    std::shared_ptr<::rr::platform::Asset> NewOfSameType() const override {                                  \
+        if constexpr (std::is_default_constructible_v<T>) {                                                  \
+            return std::make_shared<T>();                                                                    \
+        } else {                                                                                             \
+            return nullptr;                                                                                  \
+        }                                                                                                    \
     }                                                                                                        \
                                                                                                              \
 private:                                                                                                     \

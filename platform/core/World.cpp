@@ -379,7 +379,8 @@ void World::ProcessDestroyQueue() {
         }
         std::erase_if(delayed_, [](const Delayed& d) { return !d.target; });
     }
-    while (!destroyQueue_.empty()) {
+    // OnDestroy may destroy more; those go in the same frame, a bounded number of rounds deep.
+    for (int round = 0; round < 16 && !destroyQueue_.empty(); ++round) {
         destroyBatch_.swap(destroyQueue_);
         for (std::size_t i = 0; i < destroyBatch_.size(); ++i) {
             Object* o = destroyBatch_[i].get();

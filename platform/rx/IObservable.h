@@ -21,6 +21,14 @@ enum class TimeBase { Scaled, Real };
 template <class T>
 class Stream;
 
+// Callback shapes accepted by Subscribe: onNext takes the value or nothing.
+template <class F, class T>
+concept NextCallback = std::invocable<F&, const T&> || std::invocable<F&>;
+template <class F>
+concept ErrorCallback = std::invocable<F&, std::exception_ptr>;
+template <class F>
+concept CompletedCallback = std::invocable<F&>;
+
 namespace detail {
 template <class T, class F>
 using SelectResult = std::decay_t<std::invoke_result_t<F&, const T&>>;
@@ -41,66 +49,65 @@ public:
     virtual ~IObservable() = default;
 
     // Registers `observer`; the handle ends the subscription. A null observer is a caller error.
-    DisposablePtr Subscribe(ObserverPtr<T> observer) {
+    DisposablePtr Subscribe(ObserverPtr<T> observer) const {
         if (!observer) throw std::invalid_argument("Subscribe: observer is null");
         return SubscribeCore(std::move(observer));
     }
 
     // Callback forms. `onNext` takes the value or nothing. An error reaching a subscription without
     // an error callback is logged.
-    template <class NextFn>
-    requires(std::invocable<NextFn&, const T&> || std::invocable<NextFn&>) DisposablePtr
-        Subscribe(NextFn onNext);
-    template <class NextFn, class ErrorFn>
-    requires(std::invocable<ErrorFn&, std::exception_ptr>) DisposablePtr
-        Subscribe(NextFn onNext, ErrorFn onError);
-    template <class NextFn, class ErrorFn, class CompletedFn>
-    requires(std::invocable<CompletedFn&>) DisposablePtr
-        Subscribe(NextFn onNext, ErrorFn onError, CompletedFn onCompleted);
+    template <NextCallback<T> NextFn>
+    DisposablePtr Subscribe(NextFn onNext) const;
+    template <class NextFn, ErrorCallback ErrorFn>
+    DisposablePtr Subscribe(NextFn onNext, ErrorFn onError) const;
+    template <class NextFn, class ErrorFn, CompletedCallback CompletedFn>
+    DisposablePtr Subscribe(NextFn onNext, ErrorFn onError, CompletedFn onCompleted) const;
 
     // The observable as a shared handle for pipelines. The library's sources return their shared
     // state. The default returns a non-owning handle: a custom observable held by value must then
     // outlive the pipelines built on it until they are subscribed.
-    virtual std::shared_ptr<IObservable<T>> AsShared() {
-        return std::shared_ptr<IObservable<T>>(std::shared_ptr<IObservable<T>>{}, this);
+    virtual std::shared_ptr<IObservable<T>> AsShared() const {
+        return std::shared_ptr<IObservable<T>>(std::shared_ptr<IObservable<T>>{},
+                                               const_cast<IObservable*>(this));
     }
 
     // Filtering and projection.
     template <class Predicate>
-    Stream<T> Where(Predicate predicate);
+    Stream<T> Where(Predicate predicate) const;
     template <class Selector>
-    Stream<detail::SelectResult<T, Selector>> Select(Selector selector);
-    Stream<T> Skip(int count);
+    Stream<detail::SelectResult<T, Selector>> Select(Selector selector) const;
+    Stream<T> Skip(int count) const;
     // Passes `count` values, then completes and unsubscribes; Take(0) completes at once.
-    Stream<T> Take(int count);
+    Stream<T> Take(int count) const;
     // The first value, then completes; an error when the source completes empty.
-    Stream<T> First();
-    Stream<T> DistinctUntilChanged();
+    Stream<T> First() const;
+    Stream<T> DistinctUntilChanged() const;
 
     // Combining. CombineLatest emits once both sides have a value, on every value of either side,
     // with the latest of each. Zip pairs the n-th value of one side with the n-th of the other.
     template <class U>
-    Stream<std::pair<T, U>> CombineLatest(IObservable<U>& other);
+    Stream<std::pair<T, U>> CombineLatest(const IObservable<U>& other) const;
     template <class U, class Selector>
-    Stream<detail::CombineResult<T, U, Selector>> CombineLatest(IObservable<U>& other, Selector selector);
+    Stream<detail::CombineResult<T, U, Selector>> CombineLatest(const IObservable<U>& other,
+                                                                Selector selector) const;
     template <class U>
-    Stream<std::pair<T, U>> Zip(IObservable<U>& other);
+    Stream<std::pair<T, U>> Zip(const IObservable<U>& other) const;
     template <class U, class Selector>
-    Stream<detail::CombineResult<T, U, Selector>> Zip(IObservable<U>& other, Selector selector);
-    Stream<T> Merge(IObservable<T>& other);
+    Stream<detail::CombineResult<T, U, Selector>> Zip(const IObservable<U>& other, Selector selector) const;
+    Stream<T> Merge(const IObservable<T>& other) const;
 
     // Time. Throttle is trailing: a value passes once `seconds` went by without another. ThrottleFirst
     // passes a value at once and drops the rest of the window. Delay shifts every value by `seconds`.
-    Stream<T> Throttle(double seconds, TimeBase base = TimeBase::Scaled);
-    Stream<T> ThrottleFirst(double seconds, TimeBase base = TimeBase::Scaled);
-    Stream<T> Delay(double seconds, TimeBase base = TimeBase::Scaled);
+    Stream<T> Throttle(double seconds, TimeBase base = TimeBase::Scaled) const;
+    Stream<T> ThrottleFirst(double seconds, TimeBase base = TimeBase::Scaled) const;
+    Stream<T> Delay(double seconds, TimeBase base = TimeBase::Scaled) const;
 
 protected:
     IObservable() = default;
     IObservable(const IObservable&) = default;
     IObservable& operator=(const IObservable&) = default;
 
-    virtual DisposablePtr SubscribeCore(ObserverPtr<T> observer) = 0;
+    virtual DisposablePtr SubscribeCore(ObserverPtr<T> observer) const = 0;
 };
 
 // A shared handle to an observable, as returned by operators and factories. Copying it copies the
@@ -111,11 +118,11 @@ public:
     Stream() = default;
     explicit Stream(std::shared_ptr<IObservable<T>> inner) : inner_(std::move(inner)) {}
 
-    std::shared_ptr<IObservable<T>> AsShared() override { return inner_; }
+    std::shared_ptr<IObservable<T>> AsShared() const override { return inner_; }
     explicit operator bool() const { return inner_ != nullptr; }
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<T> observer) override {
+    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override {
         if (!inner_) return Disposable::Empty();
         return inner_->Subscribe(std::move(observer));
     }
@@ -158,23 +165,20 @@ private:
 } // namespace detail
 
 template <class T>
-template <class NextFn>
-requires(std::invocable<NextFn&, const T&> ||
-         std::invocable<NextFn&>) DisposablePtr IObservable<T>::Subscribe(NextFn onNext) {
+template <NextCallback<T> NextFn>
+DisposablePtr IObservable<T>::Subscribe(NextFn onNext) const {
     return Subscribe(std::move(onNext), detail::NoError{}, detail::NoCompleted{});
 }
 
 template <class T>
-template <class NextFn, class ErrorFn>
-requires(std::invocable<ErrorFn&, std::exception_ptr>)
-    DisposablePtr IObservable<T>::Subscribe(NextFn onNext, ErrorFn onError) {
+template <class NextFn, ErrorCallback ErrorFn>
+DisposablePtr IObservable<T>::Subscribe(NextFn onNext, ErrorFn onError) const {
     return Subscribe(std::move(onNext), std::move(onError), detail::NoCompleted{});
 }
 
 template <class T>
-template <class NextFn, class ErrorFn, class CompletedFn>
-requires(std::invocable<CompletedFn&>) DisposablePtr IObservable<T>::Subscribe(NextFn onNext, ErrorFn onError,
-                                                                               CompletedFn onCompleted) {
+template <class NextFn, class ErrorFn, CompletedCallback CompletedFn>
+DisposablePtr IObservable<T>::Subscribe(NextFn onNext, ErrorFn onError, CompletedFn onCompleted) const {
     static_assert(std::invocable<NextFn&, const T&> || std::invocable<NextFn&>,
                   "onNext must take the value or nothing");
     using Observer = detail::CallbackObserver<T, NextFn, ErrorFn, CompletedFn>;

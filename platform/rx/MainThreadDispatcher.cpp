@@ -15,6 +15,7 @@ struct Queue {
     std::vector<std::function<void()>> pending;
     // Reused between updates so that running the queue allocates nothing in steady state.
     std::vector<std::function<void()>> running;
+    bool runningNow = false; // main thread only
 };
 
 Queue& State() {
@@ -40,11 +41,14 @@ std::size_t MainThreadDispatcher::PendingCount() {
 
 void MainThreadDispatcher::RunPending() {
     auto& state = State();
+    // A tick from inside a posted action would swap the buffer being walked.
+    if (state.runningNow) return;
     {
         std::lock_guard lock(state.mutex);
         if (state.pending.empty()) return;
         state.running.swap(state.pending);
     }
+    state.runningNow = true;
     // Indexed: Clear() from inside an action empties `running` as well.
     for (std::size_t i = 0; i < state.running.size(); ++i) {
         auto action = std::move(state.running[i]);
@@ -55,6 +59,7 @@ void MainThreadDispatcher::RunPending() {
         }
     }
     state.running.clear();
+    state.runningNow = false;
 }
 
 void MainThreadDispatcher::Clear() {

@@ -47,7 +47,7 @@ public:
         : seconds_(seconds), base_(base), repeat_(repeat) {}
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<std::int64_t> observer) override {
+    DisposablePtr SubscribeCore(ObserverPtr<std::int64_t> observer) const override {
         auto sink = std::make_shared<TimerSink>(std::move(observer), seconds_, base_, repeat_);
         const double step = seconds_ > 0.0 ? seconds_ : 0.0;
         sink->Start(TimerQueue::Now(base_) + step);
@@ -62,19 +62,19 @@ private:
 
 } // namespace
 
-SubjectCore<std::int64_t>& FrameStream(FramePhase phase) {
+SubjectCore<std::int64_t>& FrameStream(FrameStreamKind kind) {
     static const std::shared_ptr<SubjectCore<std::int64_t>> streams[3] = {
         std::make_shared<SubjectCore<std::int64_t>>(), std::make_shared<SubjectCore<std::int64_t>>(),
         std::make_shared<SubjectCore<std::int64_t>>()};
-    return *streams[static_cast<int>(phase)];
+    return *streams[static_cast<int>(kind)];
 }
 
 } // namespace detail
 
 namespace {
-Stream<std::int64_t> FrameStreamHandle(detail::FramePhase phase) {
+Stream<std::int64_t> FrameStreamHandle(detail::FrameStreamKind kind) {
     Scheduler::EnsureEngineHooks();
-    return Stream<std::int64_t>(detail::FrameStream(phase).AsShared());
+    return Stream<std::int64_t>(detail::FrameStream(kind).AsShared());
 }
 } // namespace
 
@@ -87,13 +87,13 @@ Stream<std::int64_t> Observable::Interval(double seconds, TimeBase base) {
 }
 
 Stream<std::int64_t> Observable::EveryUpdate() {
-    return FrameStreamHandle(detail::FramePhase::Update);
+    return FrameStreamHandle(detail::FrameStreamKind::Update);
 }
 Stream<std::int64_t> Observable::EveryFixedUpdate() {
-    return FrameStreamHandle(detail::FramePhase::FixedUpdate);
+    return FrameStreamHandle(detail::FrameStreamKind::FixedUpdate);
 }
 Stream<std::int64_t> Observable::EveryLateUpdate() {
-    return FrameStreamHandle(detail::FramePhase::LateUpdate);
+    return FrameStreamHandle(detail::FrameStreamKind::LateUpdate);
 }
 
 } // namespace rr::platform::rx

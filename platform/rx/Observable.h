@@ -23,8 +23,8 @@ public:
 };
 
 namespace detail {
-enum class FramePhase { Update, FixedUpdate, LateUpdate };
-SubjectCore<std::int64_t>& FrameStream(FramePhase phase);
+enum class FrameStreamKind { Update, FixedUpdate, LateUpdate };
+SubjectCore<std::int64_t>& FrameStream(FrameStreamKind kind);
 } // namespace detail
 
 } // namespace rr::platform::rx

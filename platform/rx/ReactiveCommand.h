@@ -19,7 +19,7 @@ class ReactiveCommand final : public IObservable<T> {
 public:
     ReactiveCommand() : ReactiveCommand(true) {}
     // CanExecute starts at `initial` and then follows `canExecuteSource`.
-    explicit ReactiveCommand(IObservable<bool>& canExecuteSource, bool initial = true)
+    explicit ReactiveCommand(const IObservable<bool>& canExecuteSource, bool initial = true)
         : ReactiveCommand(initial) {
         std::weak_ptr<ReactiveProperty<bool>> target = canExecute_;
         sourceSubscription_ = canExecuteSource.Subscribe([target](bool value) {
@@ -52,10 +52,10 @@ public:
     }
     bool IsDisposed() const { return disposed_; }
 
-    std::shared_ptr<IObservable<T>> AsShared() override { return core_; }
+    std::shared_ptr<IObservable<T>> AsShared() const override { return core_; }
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<T> observer) override {
+    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override {
         return core_->Subscribe(std::move(observer));
     }
 

@@ -20,14 +20,15 @@ public:
 
 protected:
     // Registered before the replay, so a set made during the replay reaches the new subscriber too.
-    DisposablePtr SubscribeCore(ObserverPtr<T> observer) override {
-        if (this->IsStopped()) {
-            this->Replay(*observer);
+    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override {
+        auto& self = const_cast<PropertyCore&>(*this);
+        if (self.IsStopped()) {
+            self.Replay(*observer);
             return Disposable::Empty();
         }
         // Held here too: the replay may end the subscription before the handle is returned.
         auto target = observer;
-        auto handle = this->Add(std::move(observer));
+        auto handle = self.Add(std::move(observer));
         try {
             target->OnNext(value);
         } catch (...) {
@@ -80,10 +81,11 @@ public:
 
     // The read-only view to hand out.
     IReadOnlyReactiveProperty<T>& AsReadOnly() { return *this; }
-    std::shared_ptr<IObservable<T>> AsShared() override { return core_; }
+    const IReadOnlyReactiveProperty<T>& AsReadOnly() const { return *this; }
+    std::shared_ptr<IObservable<T>> AsShared() const override { return core_; }
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<T> observer) override {
+    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override {
         return core_->Subscribe(std::move(observer));
     }
 

@@ -1,5 +1,6 @@
 #include "platform/rx/Scheduler.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "platform/rx/MessageBroker.h"
@@ -22,27 +23,30 @@ std::thread::id MainThread() {
 
 std::atomic<bool> g_hooksArmed{false};
 
+// Within the Update phase the library runs first: streams and timers before tweens.
+constexpr int kHookOrder = 0;
+
 } // namespace
 
 void Scheduler::TickUpdate() {
     MainThreadDispatcher::RunPending();
-    detail::FrameStream(detail::FramePhase::Update).OnNext(Time::frameCount());
+    detail::FrameStream(detail::FrameStreamKind::Update).OnNext(Time::frameCount());
     detail::TimerQueue::Tick();
 }
 
 void Scheduler::TickFixedUpdate() {
-    detail::FrameStream(detail::FramePhase::FixedUpdate).OnNext(Time::frameCount());
+    detail::FrameStream(detail::FrameStreamKind::FixedUpdate).OnNext(Time::frameCount());
 }
 
 void Scheduler::TickLateUpdate() {
-    detail::FrameStream(detail::FramePhase::LateUpdate).OnNext(Time::frameCount());
+    detail::FrameStream(detail::FrameStreamKind::LateUpdate).OnNext(Time::frameCount());
 }
 
 void Scheduler::Reset() {
     MessageBroker::Default().Clear();
-    for (auto phase :
-         {detail::FramePhase::Update, detail::FramePhase::FixedUpdate, detail::FramePhase::LateUpdate}) {
-        detail::FrameStream(phase).Clear();
+    for (auto kind : {detail::FrameStreamKind::Update, detail::FrameStreamKind::FixedUpdate,
+                      detail::FrameStreamKind::LateUpdate}) {
+        detail::FrameStream(kind).Clear();
     }
     detail::TimerQueue::Clear();
     MainThreadDispatcher::Clear();
@@ -57,7 +61,11 @@ void Scheduler::EnsureEngineHooks() {
     // The engine's hook lists are main-thread only.
     if (!IsMainThread()) return;
     g_hooksArmed.store(true, std::memory_order_release);
-    // Wired to the engine's frame hooks once the engine core provides them.
+    // Registrations survive Engine::Reset, so once is enough.
+    Engine::AddFrameHook(platform::FramePhase::FixedUpdate, kHookOrder, [] { TickFixedUpdate(); });
+    Engine::AddFrameHook(platform::FramePhase::Update, kHookOrder, [] { TickUpdate(); });
+    Engine::AddFrameHook(platform::FramePhase::LateUpdate, kHookOrder, [] { TickLateUpdate(); });
+    Engine::AddResetHook([] { Reset(); });
 }
 
 } // namespace rr::platform::rx

@@ -26,10 +26,10 @@ public:
     bool HasObservers() const { return core_->HasObservers(); }
     bool IsStopped() const { return core_->IsStopped(); }
 
-    std::shared_ptr<IObservable<T>> AsShared() override { return core_; }
+    std::shared_ptr<IObservable<T>> AsShared() const override { return core_; }
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<T> observer) override {
+    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override {
         return core_->Subscribe(std::move(observer));
     }
 

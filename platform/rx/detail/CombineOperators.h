@@ -26,7 +26,7 @@ class BinaryState : public IDisposable, public std::enable_shared_from_this<Bina
 public:
     explicit BinaryState(ObserverPtr<R> down) : down_(std::move(down)) {}
 
-    void Start(IObservable<T>& left, IObservable<U>& right) {
+    void Start(const IObservable<T>& left, const IObservable<U>& right) {
         auto self = this->shared_from_this();
         leftSlot_.Set(left.Subscribe(std::make_shared<Side<T, true>>(self)));
         rightSlot_.Set(right.Subscribe(std::make_shared<Side<U, false>>(self)));
@@ -103,7 +103,7 @@ public:
         : left_(std::move(left)), right_(std::move(right)), selector_(std::move(selector)) {}
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<R> observer) override {
+    DisposablePtr SubscribeCore(ObserverPtr<R> observer) const override {
         auto state = std::make_shared<State>(std::move(observer), selector_);
         state->Start(*left_, *right_);
         return state;
@@ -153,7 +153,7 @@ public:
         : left_(std::move(left)), right_(std::move(right)), selector_(std::move(selector)) {}
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<R> observer) override {
+    DisposablePtr SubscribeCore(ObserverPtr<R> observer) const override {
         auto state = std::make_shared<State>(std::move(observer), selector_);
         state->Start(*left_, *right_);
         return state;
@@ -212,7 +212,7 @@ public:
         : left_(std::move(left)), right_(std::move(right)) {}
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<T> observer) override {
+    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override {
         auto state = std::make_shared<State>(std::move(observer));
         state->Start(*left_, *right_);
         return state;
@@ -242,14 +242,14 @@ private:
 
 template <class T>
 template <class U>
-Stream<std::pair<T, U>> IObservable<T>::CombineLatest(IObservable<U>& other) {
+Stream<std::pair<T, U>> IObservable<T>::CombineLatest(const IObservable<U>& other) const {
     return CombineLatest(other, detail::MakePair{});
 }
 
 template <class T>
 template <class U, class Selector>
-Stream<detail::CombineResult<T, U, Selector>> IObservable<T>::CombineLatest(IObservable<U>& other,
-                                                                            Selector selector) {
+Stream<detail::CombineResult<T, U, Selector>> IObservable<T>::CombineLatest(const IObservable<U>& other,
+                                                                            Selector selector) const {
     using R = detail::CombineResult<T, U, Selector>;
     return Stream<R>(std::make_shared<detail::CombineLatestObservable<T, U, Selector>>(
         detail::SourceOf(*this), detail::SourceOf(other), std::move(selector)));
@@ -257,20 +257,21 @@ Stream<detail::CombineResult<T, U, Selector>> IObservable<T>::CombineLatest(IObs
 
 template <class T>
 template <class U>
-Stream<std::pair<T, U>> IObservable<T>::Zip(IObservable<U>& other) {
+Stream<std::pair<T, U>> IObservable<T>::Zip(const IObservable<U>& other) const {
     return Zip(other, detail::MakePair{});
 }
 
 template <class T>
 template <class U, class Selector>
-Stream<detail::CombineResult<T, U, Selector>> IObservable<T>::Zip(IObservable<U>& other, Selector selector) {
+Stream<detail::CombineResult<T, U, Selector>> IObservable<T>::Zip(const IObservable<U>& other,
+                                                                  Selector selector) const {
     using R = detail::CombineResult<T, U, Selector>;
     return Stream<R>(std::make_shared<detail::ZipObservable<T, U, Selector>>(
         detail::SourceOf(*this), detail::SourceOf(other), std::move(selector)));
 }
 
 template <class T>
-Stream<T> IObservable<T>::Merge(IObservable<T>& other) {
+Stream<T> IObservable<T>::Merge(const IObservable<T>& other) const {
     return Stream<T>(
         std::make_shared<detail::MergeObservable<T>>(detail::SourceOf(*this), detail::SourceOf(other)));
 }

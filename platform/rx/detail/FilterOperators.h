@@ -19,7 +19,7 @@ public:
         : source_(std::move(source)), predicate_(std::move(predicate)) {}
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<T> observer) override {
+    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override {
         return source_->Subscribe(std::make_shared<Sink>(std::move(observer), predicate_));
     }
 
@@ -49,7 +49,7 @@ public:
         : source_(std::move(source)), selector_(std::move(selector)) {}
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<U> observer) override {
+    DisposablePtr SubscribeCore(ObserverPtr<U> observer) const override {
         return source_->Subscribe(std::make_shared<Sink>(std::move(observer), selector_));
     }
 
@@ -75,7 +75,7 @@ public:
         : source_(std::move(source)), count_(count) {}
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<T> observer) override {
+    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override {
         return source_->Subscribe(std::make_shared<Sink>(std::move(observer), count_));
     }
 
@@ -107,7 +107,7 @@ public:
         : source_(std::move(source)), count_(count), errorIfEmpty_(errorIfEmpty) {}
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<T> observer) override {
+    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override {
         if (count_ <= 0) {
             observer->OnCompleted();
             return Disposable::Empty();
@@ -184,7 +184,7 @@ public:
         : source_(std::move(source)) {}
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<T> observer) override {
+    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override {
         return source_->Subscribe(std::make_shared<Sink>(std::move(observer)));
     }
 
@@ -209,14 +209,14 @@ private:
 
 template <class T>
 template <class Predicate>
-Stream<T> IObservable<T>::Where(Predicate predicate) {
+Stream<T> IObservable<T>::Where(Predicate predicate) const {
     return Stream<T>(std::make_shared<detail::WhereObservable<T, Predicate>>(detail::SourceOf(*this),
                                                                              std::move(predicate)));
 }
 
 template <class T>
 template <class Selector>
-Stream<detail::SelectResult<T, Selector>> IObservable<T>::Select(Selector selector) {
+Stream<detail::SelectResult<T, Selector>> IObservable<T>::Select(Selector selector) const {
     using U = detail::SelectResult<T, Selector>;
     static_assert(!std::is_void_v<U>, "Select needs a selector that returns a value");
     return Stream<U>(std::make_shared<detail::SelectObservable<T, Selector>>(detail::SourceOf(*this),
@@ -224,22 +224,22 @@ Stream<detail::SelectResult<T, Selector>> IObservable<T>::Select(Selector select
 }
 
 template <class T>
-Stream<T> IObservable<T>::Skip(int count) {
+Stream<T> IObservable<T>::Skip(int count) const {
     return Stream<T>(std::make_shared<detail::SkipObservable<T>>(detail::SourceOf(*this), count));
 }
 
 template <class T>
-Stream<T> IObservable<T>::Take(int count) {
+Stream<T> IObservable<T>::Take(int count) const {
     return Stream<T>(std::make_shared<detail::TakeObservable<T>>(detail::SourceOf(*this), count, false));
 }
 
 template <class T>
-Stream<T> IObservable<T>::First() {
+Stream<T> IObservable<T>::First() const {
     return Stream<T>(std::make_shared<detail::TakeObservable<T>>(detail::SourceOf(*this), 1, true));
 }
 
 template <class T>
-Stream<T> IObservable<T>::DistinctUntilChanged() {
+Stream<T> IObservable<T>::DistinctUntilChanged() const {
     return Stream<T>(std::make_shared<detail::DistinctUntilChangedObservable<T>>(detail::SourceOf(*this)));
 }
 

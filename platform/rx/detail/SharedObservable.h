@@ -10,7 +10,9 @@ namespace rr::platform::rx::detail {
 template <class T>
 class SharedObservable : public IObservable<T>, public std::enable_shared_from_this<SharedObservable<T>> {
 public:
-    std::shared_ptr<IObservable<T>> AsShared() override { return this->shared_from_this(); }
+    std::shared_ptr<IObservable<T>> AsShared() const override {
+        return std::const_pointer_cast<SharedObservable>(this->shared_from_this());
+    }
 };
 
 } // namespace rr::platform::rx::detail

@@ -48,11 +48,11 @@ protected:
 template <class T>
 class NeverObservable final : public SharedObservable<T> {
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<T>) override { return Disposable::Empty(); }
+    DisposablePtr SubscribeCore(ObserverPtr<T>) const override { return Disposable::Empty(); }
 };
 
 template <class T>
-std::shared_ptr<IObservable<T>> SourceOf(IObservable<T>& observable) {
+std::shared_ptr<IObservable<T>> SourceOf(const IObservable<T>& observable) {
     auto shared = observable.AsShared();
     if (!shared) return std::make_shared<NeverObservable<T>>();
     return shared;

@@ -79,12 +79,14 @@ public:
     }
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<T> observer) override {
+    // Subscribing changes the list, not the stream; cores are never created const.
+    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override {
+        auto& self = const_cast<SubjectCore&>(*this);
         if (stopped_) {
-            Replay(*observer);
+            self.Replay(*observer);
             return Disposable::Empty();
         }
-        return Add(std::move(observer));
+        return self.Add(std::move(observer));
     }
 
     // Adds without the stopped check; for derived sources that replay first.

@@ -22,7 +22,7 @@ public:
         : source_(std::move(source)), seconds_(seconds), base_(base) {}
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<T> observer) override {
+    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override {
         auto sink = std::make_shared<Sink>(std::move(observer), seconds_, base_);
         sink->upstream.Set(source_->Subscribe(sink));
         return sink;
@@ -163,7 +163,7 @@ public:
         : source_(std::move(source)), seconds_(seconds), base_(base) {}
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<T> observer) override {
+    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override {
         return source_->Subscribe(std::make_shared<Sink>(std::move(observer), seconds_, base_));
     }
 
@@ -194,19 +194,19 @@ private:
 } // namespace detail
 
 template <class T>
-Stream<T> IObservable<T>::Throttle(double seconds, TimeBase base) {
+Stream<T> IObservable<T>::Throttle(double seconds, TimeBase base) const {
     using Op = detail::TimedObservable<T, detail::ThrottleSink<T>>;
     return Stream<T>(std::make_shared<Op>(detail::SourceOf(*this), seconds, base));
 }
 
 template <class T>
-Stream<T> IObservable<T>::ThrottleFirst(double seconds, TimeBase base) {
+Stream<T> IObservable<T>::ThrottleFirst(double seconds, TimeBase base) const {
     return Stream<T>(
         std::make_shared<detail::ThrottleFirstObservable<T>>(detail::SourceOf(*this), seconds, base));
 }
 
 template <class T>
-Stream<T> IObservable<T>::Delay(double seconds, TimeBase base) {
+Stream<T> IObservable<T>::Delay(double seconds, TimeBase base) const {
     using Op = detail::TimedObservable<T, detail::DelaySink<T>>;
     return Stream<T>(std::make_shared<Op>(detail::SourceOf(*this), seconds, base));
 }

@@ -6,6 +6,7 @@
 #include "platform/rx/detail/Report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace rr::platform::rx::detail {
@@ -45,6 +46,8 @@ void TimerQueue::Schedule(TimerEntry& entry, double due, TimeBase base) {
     Scheduler::EnsureEngineHooks();
     auto self = entry.shared_from_this();
     if (entry.queued_) Remove(entry);
+    // A NaN would break the queue's order for every other timer; it counts as "now".
+    if (std::isnan(due)) due = Now(base);
     auto& state = State();
     entry.due_ = due;
     entry.sequence_ = state.nextSequence++;

@@ -223,6 +223,15 @@ TEST_F(InstantiateTest, AssetsCopyByTheirFieldsAndLoadFromJson) {
     EXPECT_FLOAT_EQ(slow->power, 0.5f);
     EXPECT_EQ(slow->resourcePath(), "Tunings/Slow");
     EXPECT_FALSE(Resources::Load<Linker>("Tunings/Slow")) << "a path of another kind gives empty";
+
+    auto inline_ = TemplateLoader::LoadTemplate(
+        R"({"components": [{"type": "Linker", "fields": {"tuning": {"type": "Tuning", "fields": {"power": 3}}}}]})",
+        "test");
+    ASSERT_TRUE(inline_);
+    auto linker = inline_->GetComponent<Linker>();
+    ASSERT_TRUE(linker && linker->tuning);
+    EXPECT_FLOAT_EQ(linker->tuning->power, 3.0f);
+    EXPECT_TRUE(linker->tuning->resourcePath().empty());
 }
 
 } // namespace

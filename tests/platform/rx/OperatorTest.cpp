@@ -196,6 +196,18 @@ TEST(Operators, ErrorPassesThroughAndEndsCombination) {
     EXPECT_FALSE(b.HasObservers());
 }
 
+TEST(Operators, CombineWithATemporaryPipelineThroughConstViews) {
+    ReactiveProperty<int> a(1);
+    Subject<int> b;
+    const IReadOnlyReactiveProperty<int>& view = a;
+    auto recorder = Recorder<IntPair>::Make();
+    view.CombineLatest(b.Where([](int v) { return v > 0; })).Subscribe(recorder);
+    b.OnNext(-1);
+    b.OnNext(5);
+    a.SetValue(2);
+    EXPECT_EQ(recorder->values, (std::vector<IntPair>{{1, 5}, {2, 5}}));
+}
+
 TEST(Operators, EmptyStreamNeverEmits) {
     Stream<int> empty;
     EXPECT_FALSE(empty);

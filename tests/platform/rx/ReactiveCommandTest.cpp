@@ -47,6 +47,14 @@ TEST(ReactiveCommand, CanExecuteFollowsItsSource) {
     EXPECT_EQ(canExecute, (std::vector<bool>{false, true, false}));
 }
 
+TEST(ReactiveCommand, CanExecuteFromAPipeline) {
+    ReactiveProperty<int> gold(0);
+    ReactiveCommand<> buy(gold.Select([](int g) { return g >= 100; }));
+    EXPECT_FALSE(buy.Execute());
+    gold.SetValue(150);
+    EXPECT_TRUE(buy.Execute());
+}
+
 TEST(ReactiveCommand, DisposeCompletesSubscribersAndStopsExecution) {
     ReactiveProperty<bool> enabled(true);
     ReactiveCommand<> command(enabled);

@@ -64,6 +64,19 @@ TEST(ReactiveProperty, SetDuringReplayReachesTheNewSubscriber) {
     EXPECT_EQ(seen, (std::vector<int>{0, 1}));
 }
 
+TEST(ReactiveProperty, NestedSetLeavesEverySubscriberOnTheCurrentValue) {
+    ReactiveProperty<int> value(0);
+    auto clamp = value.Skip(1).Subscribe([&](int v) {
+        if (v > 10) value.SetValue(10);
+    });
+    auto recorder = Recorder<int>::Make();
+    value.Subscribe(recorder);
+    value.SetValue(50);
+    ASSERT_FALSE(recorder->values.empty());
+    EXPECT_EQ(recorder->values.back(), 10);
+    EXPECT_EQ(value.Value(), 10);
+}
+
 TEST(ReactiveProperty, DisposeCompletesSubscribersAndKeepsTheValue) {
     ReactiveProperty<int> value(4);
     auto recorder = Recorder<int>::Make();

@@ -154,6 +154,36 @@ TEST(Subject, DestroyedInsideItsOwnDelivery) {
     EXPECT_EQ(after, 1);
 }
 
+// Releasing a callback may run code that changes the same subscriber list.
+struct DisposeOnDestroy {
+    DisposablePtr* target;
+    ~DisposeOnDestroy() {
+        if (*target) (*target)->Dispose();
+    }
+};
+
+TEST(Subject, ReleasingACallbackThatDisposesAnotherSubscription) {
+    for (bool duringDelivery : {false, true}) {
+        Subject<int> subject;
+        DisposablePtr second;
+        auto guard = std::make_shared<DisposeOnDestroy>(DisposeOnDestroy{&second});
+        DisposablePtr first = subject.Subscribe([guard, &first, duringDelivery](int) {
+            if (duringDelivery) first->Dispose();
+        });
+        guard.reset();
+        int secondCalls = 0;
+        second = subject.Subscribe([&](int) { ++secondCalls; });
+        if (duringDelivery) {
+            subject.OnNext(1); // the first disposes itself; releasing it disposes the second
+        } else {
+            first->Dispose();
+        }
+        subject.OnNext(2);
+        EXPECT_FALSE(subject.HasObservers()) << duringDelivery;
+        EXPECT_EQ(secondCalls, duringDelivery ? 1 : 0) << duringDelivery;
+    }
+}
+
 TEST(Subject, NullObserverIsRejected) {
     Subject<int> subject;
     EXPECT_THROW(subject.Subscribe(ObserverPtr<int>{}), std::invalid_argument);

@@ -5,6 +5,7 @@
 #include "tests/platform/rx/VirtualClock.h"
 #include "tests/support/LogCapture.h"
 
+#include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -156,6 +157,18 @@ TEST_F(TimeOperators, TimersScheduledByATimerRunFromTheNextUpdate) {
     Step(kFrame);
     ASSERT_EQ(firedAt.size(), 2u);
     EXPECT_LT(firedAt[0], firedAt[1]);
+}
+
+TEST_F(TimeOperators, BadDurationsFireOnTheNextUpdateAndKeepOthersInOrder) {
+    std::vector<int> order;
+    auto later = Observable::Timer(0.03).Subscribe([&] { order.push_back(3); });
+    auto nan = Observable::Timer(std::nan("")).Subscribe([&] { order.push_back(1); });
+    auto negative = Observable::Timer(-5.0).Subscribe([&] { order.push_back(2); });
+    auto sooner = Observable::Timer(0.015).Subscribe([&] { order.push_back(4); });
+    Step(kFrame);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    StepFrames(3, kFrame);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 4, 3}));
 }
 
 TEST_F(TimeOperators, ResetDropsTimers) {
