@@ -165,6 +165,29 @@ TEST_F(NodeGraphTest, CopyLinksTheClonesToEachOther) {
     EXPECT_NE(copyA, platform::Ref<GameBaseNode>(a));
     EXPECT_EQ(copyA->GetPort("out")->Connection(), copyB->GetPort("in"));
     EXPECT_EQ(copyA->graph(), platform::Ref<NodeGraph>(copy));
+    EXPECT_EQ(copyA->GetPort("out")->node(), copyA);
+    // The source graph is untouched.
+    EXPECT_EQ(a->GetPort("out")->Connection(), b->GetPort("in"));
+}
+
+TEST_F(NodeGraphTest, VerifyConnectionsDropsLinksToGoneNodesAndMissingPorts) {
+    auto reader = Add("reader");
+    auto kept = Add("kept");
+    auto gone = Add("gone");
+    auto spare = kept->AddInstanceOutput(NodeValueType::Of<int>(), ConnectionType::Multiple, "spare");
+    auto in = reader->GetPort("in");
+    kept->GetPort("out")->Connect(in);
+    gone->GetPort("out")->Connect(in);
+    spare->Connect(in);
+    in->Connections().push_back(PortConnection{"", platform::Ref<GameBaseNode>(kept), {}});
+    platform::DestroyImmediate(platform::Ref<platform::GameObject>(&gone->gameObject()));
+    // A link naming a port the node does not have.
+    in->Connections().push_back(PortConnection{"nowhere", platform::Ref<GameBaseNode>(kept), {}});
+
+    reader->VerifyConnections();
+    ASSERT_EQ(in->ConnectionCount(), 2u);
+    EXPECT_EQ(in->Connections()[0].fieldName, "out");
+    EXPECT_EQ(in->Connections()[1].fieldName, "spare");
 }
 
 TEST_F(NodeGraphTest, RemoveNodeAndClearDestroyTheNodes) {
