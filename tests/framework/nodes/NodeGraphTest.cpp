@@ -1,5 +1,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Instantiate.h"
+#include "platform/core/Resources.h"
 #include "tests/framework/nodes/NodeTestTypes.h"
 #include "tests/support/EngineFixture.h"
 
@@ -231,6 +232,43 @@ TEST(NodeStoredFormTest, ListsOfDifferentLengthsAreRefused) {
                      "there are 1 keys and 0 values after deserialization. Make sure that both key and "
                      "value types are serializable.");
     }
+}
+
+} // namespace
+} // namespace rr::framework
+
+namespace rr::framework {
+namespace {
+
+class NodeLoadTest : public test::EngineFixture {};
+
+TEST_F(NodeLoadTest, AuthoredPortsLoadAndBrokenListsAreLoggedNotFatal) {
+    platform::Resources::RegisterTemplateJson("Tests/NodeLoad", R"({
+        "name": "node", "children": [{"name": "other", "components": [{"type": "FlowTestNode"}]}],
+        "components": [{"type": "FlowTestNode", "fields": {
+            "keys": ["out"],
+            "values": [{"_fieldName": "out", "_direction": 1, "_id": 7,
+                        "connections": [{"fieldName": "in", "node": {"ref": "other", "component": "FlowTestNode"}}]}]}}]
+    })");
+    auto loaded = platform::Instantiate(platform::Resources::Load<platform::GameObject>("Tests/NodeLoad"));
+    ASSERT_TRUE(loaded);
+    auto node = loaded->GetComponent<testing::FlowTestNode>();
+    auto out = node->GetPort("out");
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->StoredId(), 7u);
+    EXPECT_EQ(out->node(), node);
+    ASSERT_EQ(out->ConnectionCount(), 1u);
+    EXPECT_EQ(out->Connections()[0].node->name(), "other");
+
+    platform::Resources::RegisterTemplateJson("Tests/NodeBroken", R"({
+        "name": "broken", "components": [{"type": "FlowTestNode", "fields": {"keys": ["a", "b"], "values": []}}]
+    })");
+    auto broken = platform::Instantiate(platform::Resources::Load<platform::GameObject>("Tests/NodeBroken"));
+    ASSERT_TRUE(broken);
+    EXPECT_TRUE(
+        log.Contains(platform::LogLevel::Error, "there are 2 keys and 0 values after deserialization."));
+    // The declared ports are still there.
+    EXPECT_TRUE(broken->GetComponent<testing::FlowTestNode>()->HasPort("in"));
 }
 
 } // namespace
