@@ -1,0 +1,56 @@
+#pragma once
+
+#include "framework/pools/BasePoolItem.h"
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace rr::framework {
+
+// The unqualified name of a type, for diagnostics ("ClassPoolItem" for rr::framework::ClassPoolItem).
+std::string ShortTypeName(const std::type_info& type);
+
+// The stack of idle instances of one type. One per type for the whole process.
+template <class T>
+class ClassPoolItem final : public BasePoolItem {
+public:
+    static ClassPoolItem& Instance() {
+        static ClassPoolItem instance;
+        return instance;
+    }
+
+    int Count() const { return count; }
+
+    void Push(std::shared_ptr<T> item) {
+        items_.push_back(std::move(item));
+        ++count;
+    }
+
+    std::shared_ptr<T> Pop() {
+        if (count == 0) return nullptr;
+        auto item = std::move(items_.back());
+        items_.pop_back();
+        --count;
+        return item;
+    }
+
+    void Release() override {
+        count = 0;
+        items_.clear();
+    }
+
+    std::shared_ptr<void> PopErased() override { return Pop(); }
+    void PushErased(std::shared_ptr<void> item) override {
+        Push(std::static_pointer_cast<T>(std::move(item)));
+    }
+
+private:
+    ClassPoolItem() { typeName = ShortTypeName(typeid(T)); }
+
+    // The vector keeps its capacity when emptied, so steady reuse never allocates.
+    std::vector<std::shared_ptr<T>> items_;
+};
+
+} // namespace rr::framework

@@ -1,0 +1,193 @@
+#include "framework/pools/ObjectPool.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Instantiate.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace rr::framework {
+namespace {
+
+using platform::GameObject;
+using platform::Object;
+using platform::Ref;
+
+// Copy-to-pool links. Spawning and despawning add and remove one entry each; map nodes are kept
+// for reuse so that steady spawning does not allocate.
+class LinkMap {
+public:
+    void Set(const Ref<Object>& copy, const Ref<AssetsPool>& pool) {
+        if (auto found = map_.find(copy); found != map_.end()) {
+            found->second = pool;
+            return;
+        }
+        if (spare_.empty()) {
+            map_.emplace(copy, pool);
+            return;
+        }
+        auto node = std::move(spare_.back());
+        spare_.pop_back();
+        node.key() = copy;
+        node.mapped() = pool;
+        map_.insert(std::move(node));
+    }
+
+    // The pool the copy was linked to (the link is removed), or empty.
+    Ref<AssetsPool> Take(const Ref<Object>& copy) {
+        auto node = map_.extract(copy);
+        if (node.empty()) return {};
+        Ref<AssetsPool> pool = node.mapped();
+        spare_.push_back(std::move(node));
+        return pool;
+    }
+
+    Ref<AssetsPool> Find(const Ref<Object>& copy) const {
+        auto found = map_.find(copy);
+        return found == map_.end() ? Ref<AssetsPool>() : found->second;
+    }
+
+    void RemovePool(const Ref<AssetsPool>& pool) {
+        for (auto it = map_.begin(); it != map_.end();) {
+            auto next = std::next(it);
+            if (it->second == pool) spare_.push_back(map_.extract(it));
+            it = next;
+        }
+    }
+
+    void Clear() {
+        map_.clear();
+        spare_.clear();
+    }
+
+private:
+    using Map = std::unordered_map<Ref<Object>, Ref<AssetsPool>>;
+    Map map_;
+    std::vector<Map::node_type> spare_;
+};
+
+struct Registry {
+    Ref<GameObject> poolsRoot;
+    LinkMap AllLinks;
+    std::unordered_map<Ref<Object>, Ref<AssetsPool>> AllSourceLinks;
+};
+
+Registry& State() {
+    static Registry registry;
+    static const platform::HookId resetHook = platform::Engine::AddResetHook([] {
+        State().poolsRoot.Reset();
+        State().AllLinks.Clear();
+        State().AllSourceLinks.clear();
+    });
+    (void)resetHook;
+    return registry;
+}
+
+} // namespace
+
+Ref<AssetsPool> ObjectPool::CreatePool(const Ref<Object>& asset, std::int32_t preloadCount) {
+    if (!asset) return {};
+    auto& state = State();
+    if (auto existing = state.AllSourceLinks.find(asset); existing != state.AllSourceLinks.end()) {
+        if (AssetsPool* pool = existing->second.get()) {
+            const auto more = preloadCount - static_cast<std::int64_t>(pool->idleCount());
+            for (std::int64_t i = 0; i < more; ++i)
+                pool->PreloadAsset();
+            return existing->second;
+        }
+        state.AllSourceLinks.erase(existing);
+    }
+    if (!state.poolsRoot) state.poolsRoot = GameObject::Create("PoolsRootObject");
+    GameObject* source = SceneObjectOf(asset);
+    if (!source) return {};
+    Ref<GameObject> poolObject = GameObject::Create(source->name());
+    poolObject->transform().SetParent(&state.poolsRoot->transform(), false);
+    Ref<AssetsPool> pool = poolObject->AddComponent<AssetsPool>();
+    if (!pool) return {};
+    pool->Initialize(asset, preloadCount);
+    state.AllSourceLinks[asset] = pool;
+    return pool;
+}
+
+Ref<Object> ObjectPool::Spawn(const Ref<Object>& asset, const Vector3& position, const Quaternion& rotation,
+                              Transform* parent, bool worldPositionStays, std::int32_t preloadCount) {
+    if (!asset) {
+        platform::Log::Error("Attempting to spawn a null prefab");
+        return {};
+    }
+    Ref<AssetsPool> pool = CreatePool(asset, preloadCount);
+    AssetsPool* p = pool.get();
+    if (!p) return {};
+    Ref<Object> copy = p->FastSpawn(position, rotation, parent, worldPositionStays);
+    if (!copy) return {};
+    State().AllLinks.Set(copy, pool);
+    return copy;
+}
+
+Ref<GameObject> ObjectPool::Spawn(const Ref<GameObject>& asset) {
+    return Spawn(asset, Vector3::zero(), Quaternion::identity(), nullptr, false);
+}
+
+Ref<GameObject> ObjectPool::Spawn(const Ref<GameObject>& asset, const Vector3& position,
+                                  const Quaternion& rotation, bool worldPositionStays) {
+    return Spawn(asset, position, rotation, nullptr, worldPositionStays);
+}
+
+Ref<GameObject> ObjectPool::Spawn(const Ref<GameObject>& asset, const Vector3& position,
+                                  const Quaternion& rotation, Transform* parent, bool worldPositionStays) {
+    return Spawn(Ref<Object>(asset), position, rotation, parent, worldPositionStays, 0).As<GameObject>();
+}
+
+void ObjectPool::Despawn(const Ref<Object>& object, bool destroy) {
+    if (!object) return;
+    if (Ref<AssetsPool> pool = State().AllLinks.Take(object)) {
+        if (AssetsPool* p = pool.get()) {
+            p->FastDespawn(object, destroy);
+            return;
+        }
+    }
+    GameObject* go = SceneObjectOf(object);
+    if (!go) return;
+    if (destroy) {
+        platform::Destroy(Ref<GameObject>(go));
+    } else {
+        go->SetActive(false);
+    }
+}
+
+void ObjectPool::RemoveFromPool(const Ref<Object>& object) {
+    State().AllLinks.Take(object);
+}
+
+Ref<AssetsPool> ObjectPool::PoolOf(const Ref<Object>& object) {
+    return State().AllLinks.Find(object);
+}
+
+Ref<AssetsPool> ObjectPool::PoolOfTemplate(const Ref<Object>& asset) {
+    auto& links = State().AllSourceLinks;
+    auto found = links.find(asset);
+    return found == links.end() ? Ref<AssetsPool>() : found->second;
+}
+
+Ref<GameObject> ObjectPool::PoolsRoot() {
+    return State().poolsRoot;
+}
+
+void ObjectPool::ForgetPoolOfTemplate(const Ref<AssetsPool>& pool) {
+    auto& links = State().AllSourceLinks;
+    for (auto it = links.begin(); it != links.end();) {
+        if (it->second == pool)
+            it = links.erase(it);
+        else
+            ++it;
+    }
+}
+
+void ObjectPool::ForgetLinksOf(const Ref<AssetsPool>& pool) {
+    State().AllLinks.RemovePool(pool);
+}
+
+} // namespace rr::framework
