@@ -19,10 +19,11 @@ class AssetObservable : public platform::Asset,
 public:
     void Dispose() override { valueStream.reset(); }
 
-    std::shared_ptr<platform::rx::IObservable<T>> AsShared() override {
+    std::shared_ptr<platform::rx::IObservable<T>> AsShared() const override {
         // Pipelines built on the asset keep it alive, and go through Subscribe below.
         if (auto self = weak_from_this().lock())
-            return std::shared_ptr<platform::rx::IObservable<T>>(self, this);
+            return std::shared_ptr<platform::rx::IObservable<T>>(std::const_pointer_cast<platform::Asset>(self),
+                                                                 const_cast<AssetObservable*>(this));
         return platform::rx::IObservable<T>::AsShared();
     }
 
@@ -33,7 +34,7 @@ protected:
         : platform::Asset(other), platform::rx::IObservable<T>(), platform::rx::IDisposable(),
           valueStream(std::make_shared<platform::rx::Subject<T>>()) {}
 
-    platform::rx::DisposablePtr SubscribeCore(platform::rx::ObserverPtr<T> observer) override {
+    platform::rx::DisposablePtr SubscribeCore(platform::rx::ObserverPtr<T> observer) const override {
         if (!valueStream) throw std::logic_error(std::string(TypeName()) + " was disposed");
         return valueStream->Subscribe(std::move(observer));
     }

@@ -64,6 +64,7 @@ public:
     // The clock Frame() uses; the default is a VirtualClock stepping 1/60 s.
     static void SetClock(std::shared_ptr<FrameClock> clock);
     static FrameClock& clock();
+    static std::shared_ptr<FrameClock> sharedClock();
 
     // True while Frame() runs.
     static bool inFrame();

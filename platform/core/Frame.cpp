@@ -293,6 +293,10 @@ FrameClock& Engine::clock() {
     return *ClockSlot();
 }
 
+std::shared_ptr<FrameClock> Engine::sharedClock() {
+    return ClockSlot();
+}
+
 bool Engine::inFrame() {
     return World::Get().inFrame;
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace rr::platform {
+
+// Measures real time between frames (the real-time runner's clock).
+class RealTimeClock final : public FrameClock {
+public:
+    RealTimeClock();
+    double NextFrameDelta() override;
+
+private:
+    double last_;
+};
+
+// Drives the frame loop. Headless runs step the engine's (virtual) clock as fast as they can; the
+// real-time run paces the same loop to Application::targetFrameRate (unpaced when uncapped).
+class Runner {
+public:
+    static void RunFrames(std::int64_t frames);
+    // Frames on the engine's clock until `seconds` of unscaled time have passed; returns the frames.
+    static std::int64_t RunSeconds(double seconds);
+    // Real time for `seconds` (or until `stop` answers true); returns the frames run. Restores the
+    // previous clock afterwards.
+    static std::int64_t RunRealTime(double seconds, const std::function<bool()>& stop = {});
+};
+
+} // namespace rr::platform
