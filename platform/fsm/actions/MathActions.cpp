@@ -1,0 +1,153 @@
+#include "platform/fsm/actions/MathActions.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/fsm/Fsm.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fmt/format.h>
+
+namespace rr::platform::fsm {
+
+const FsmEnumType& FsmArithmeticType() {
+    static const FsmEnumType type(
+        "FsmArithmetic",
+        {{"Add", 0}, {"Subtract", 1}, {"Multiply", 2}, {"Divide", 3}, {"Min", 4}, {"Max", 5}});
+    return type;
+}
+
+void IntAddAction::DeclareParams(FsmParamReader& p) {
+    p.Param("intVariable", intVariable);
+    p.Param("add", add);
+    p.Param("everyFrame", everyFrame);
+}
+
+void IntAddAction::OnEnter() {
+    intVariable.SetValue(intVariable.Value() + add.Value());
+    if (!everyFrame) Finish();
+}
+
+void IntAddAction::OnUpdate() {
+    intVariable.SetValue(intVariable.Value() + add.Value());
+}
+
+void FloatAddAction::DeclareParams(FsmParamReader& p) {
+    p.Param("floatVariable", floatVariable);
+    p.Param("add", add);
+    p.Param("everyFrame", everyFrame);
+    p.Param("perSecond", perSecond);
+}
+
+void FloatAddAction::Apply() {
+    floatVariable.SetValue(floatVariable.Value() +
+                           (perSecond ? add.Value() * Time::deltaTime() : add.Value()));
+}
+
+void FloatAddAction::OnEnter() {
+    Apply();
+    if (!everyFrame) Finish();
+}
+
+void FloatAddAction::OnUpdate() {
+    Apply();
+}
+
+void IntOperationAction::DeclareParams(FsmParamReader& p) {
+    p.Param("integer1", integer1);
+    p.Param("integer2", integer2);
+    p.Param("operation", operation, FsmArithmeticType());
+    p.Param("storeResult", storeResult);
+    p.Param("everyFrame", everyFrame);
+}
+
+void IntOperationAction::Apply() {
+    std::int64_t a = integer1.Value();
+    std::int64_t b = integer2.Value();
+    std::int64_t r = 0;
+    switch (operation) {
+    case FsmArithmetic::Add:
+        r = a + b;
+        break;
+    case FsmArithmetic::Subtract:
+        r = a - b;
+        break;
+    case FsmArithmetic::Multiply:
+        r = a * b;
+        break;
+    case FsmArithmetic::Divide:
+        if (b == 0) {
+            Log::Error(fmt::format("machine \"{}\": IntOperation divides by zero", Fsm().Name()));
+            return;
+        }
+        r = a / b;
+        break;
+    case FsmArithmetic::Min:
+        r = std::min(a, b);
+        break;
+    case FsmArithmetic::Max:
+        r = std::max(a, b);
+        break;
+    }
+    // Wrap like 32-bit arithmetic instead of overflowing (which would be undefined).
+    storeResult.SetValue(static_cast<std::int32_t>(static_cast<std::uint32_t>(r)));
+}
+
+void IntOperationAction::OnEnter() {
+    Apply();
+    if (!everyFrame) Finish();
+}
+
+void IntOperationAction::OnUpdate() {
+    Apply();
+}
+
+void FloatOperationAction::DeclareParams(FsmParamReader& p) {
+    p.Param("float1", float1);
+    p.Param("float2", float2);
+    p.Param("operation", operation, FsmArithmeticType());
+    p.Param("storeResult", storeResult);
+    p.Param("everyFrame", everyFrame);
+}
+
+void FloatOperationAction::Apply() {
+    float a = float1.Value();
+    float b = float2.Value();
+    float r = 0.0f;
+    switch (operation) {
+    case FsmArithmetic::Add:
+        r = a + b;
+        break;
+    case FsmArithmetic::Subtract:
+        r = a - b;
+        break;
+    case FsmArithmetic::Multiply:
+        r = a * b;
+        break;
+    case FsmArithmetic::Divide:
+        if (b == 0.0f) {
+            Log::Error(fmt::format("machine \"{}\": FloatOperation divides by zero", Fsm().Name()));
+            return;
+        }
+        r = a / b;
+        break;
+    case FsmArithmetic::Min:
+        r = std::min(a, b);
+        break;
+    case FsmArithmetic::Max:
+        r = std::max(a, b);
+        break;
+    }
+    storeResult.SetValue(r);
+}
+
+void FloatOperationAction::OnEnter() {
+    Apply();
+    if (!everyFrame) Finish();
+}
+
+void FloatOperationAction::OnUpdate() {
+    Apply();
+}
+
+} // namespace rr::platform::fsm

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/fsm/FsmAction.h"
+#include "platform/fsm/FsmParamReader.h"
+
+namespace rr::platform::fsm {
+
+// Operations of "IntOperation" and "FloatOperation".
+enum class FsmArithmetic { Add = 0, Subtract = 1, Multiply = 2, Divide = 3, Min = 4, Max = 5 };
+const FsmEnumType& FsmArithmeticType();
+
+// "IntAdd": intVariable += add.
+class IntAddAction : public FsmAction {
+public:
+    void DeclareParams(FsmParamReader& p) override;
+    void OnEnter() override;
+    void OnUpdate() override;
+
+    FsmInt intVariable;
+    FsmInt add;
+    bool everyFrame = false;
+};
+
+// "FloatAdd": floatVariable += add (times the frame's delta time with `perSecond`).
+class FloatAddAction : public FsmAction {
+public:
+    void DeclareParams(FsmParamReader& p) override;
+    void OnEnter() override;
+    void OnUpdate() override;
+
+    FsmFloat floatVariable;
+    FsmFloat add;
+    bool everyFrame = false;
+    bool perSecond = false;
+
+private:
+    void Apply();
+};
+
+// "IntOperation": storeResult = integer1 op integer2; division truncates toward zero. A zero
+// divisor is logged and leaves the result unchanged.
+class IntOperationAction : public FsmAction {
+public:
+    void DeclareParams(FsmParamReader& p) override;
+    void OnEnter() override;
+    void OnUpdate() override;
+
+    FsmInt integer1;
+    FsmInt integer2;
+    FsmArithmetic operation = FsmArithmetic::Add;
+    FsmInt storeResult;
+    bool everyFrame = false;
+
+private:
+    void Apply();
+};
+
+// "FloatOperation": storeResult = float1 op float2; a zero divisor is logged and skipped.
+class FloatOperationAction : public FsmAction {
+public:
+    void DeclareParams(FsmParamReader& p) override;
+    void OnEnter() override;
+    void OnUpdate() override;
+
+    FsmFloat float1;
+    FsmFloat float2;
+    FsmArithmetic operation = FsmArithmetic::Add;
+    FsmFloat storeResult;
+    bool everyFrame = false;
+
+private:
+    void Apply();
+};
+
+} // namespace rr::platform::fsm
