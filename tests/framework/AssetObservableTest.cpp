@@ -11,6 +11,9 @@ namespace {
 class LevelNumbers final : public AssetObservable<int> {
 public:
     std::string_view TypeName() const override { return "LevelNumbers"; }
+    std::shared_ptr<platform::Asset> NewOfSameType() const override {
+        return std::make_shared<LevelNumbers>();
+    }
     void Push(int value) { valueStream->OnNext(value); }
 };
 
