@@ -15,7 +15,9 @@ class SerializationUtils {
 public:
     template <class T>
     static std::string Serialize(const T& target) {
-        return platform::JsonUtil::Dump(target.ToJson());
+        RecordWriter writer;
+        target.Write(writer);
+        return std::move(writer.text());
     }
 
     template <class T>

@@ -9,14 +9,14 @@ std::string AdsUpgradeModel::ToString() const {
     return fmt::format("ADS UPGRADE : {0} : {1} ID : {2}", game::ToString(type), level, vehicleId);
 }
 
-OrderedJson AdsUpgradeModel::ToJson() const {
-    OrderedJson out = OrderedJson::object();
-    out["vehicleId"] = vehicleId;
-    out["level"] = level;
-    out["type"] = RecordWriter::Value(type);
-    out["isActive"] = isActive;
-    out["isComplete"] = isComplete;
-    return out;
+void AdsUpgradeModel::Write(RecordWriter& w) const {
+    w.BeginObject();
+    w.Member("vehicleId", vehicleId);
+    w.Member("level", level);
+    w.Member("type", type);
+    w.Member("isActive", isActive);
+    w.Member("isComplete", isComplete);
+    w.EndObject();
 }
 
 void AdsUpgradeModel::Read(const OrderedJson& json, const RecordReader& reader) {
@@ -27,25 +27,22 @@ void AdsUpgradeModel::Read(const OrderedJson& json, const RecordReader& reader) 
     reader.Member(json, "isComplete", isComplete);
 }
 
-OrderedJson GameInfoModel::ToJson() const {
-    OrderedJson out = OrderedJson::object();
-    out["isFirstSession"] = isFirstSession;
-    return out;
+void GameInfoModel::Write(RecordWriter& w) const {
+    w.BeginObject();
+    w.Member("isFirstSession", isFirstSession);
+    w.EndObject();
 }
 
 void GameInfoModel::Read(const OrderedJson& json, const RecordReader& reader) {
     reader.Member(json, "isFirstSession", isFirstSession);
 }
 
-OrderedJson PlayerProfileModel::ToJson() const {
-    OrderedJson out = OrderedJson::object();
-    out["adsUpgradeLevel"] = RecordWriter::Value(adsUpgradeLevel);
-    out["gameInfo"] = RecordWriter::Value(gameInfo);
-    OrderedJson parameters = OrderedJson::object();
-    for (const auto& [key, value] : customFloatParameters)
-        parameters[std::to_string(key)] = RecordWriter::Value(value);
-    out["customFloatParameters"] = std::move(parameters);
-    return out;
+void PlayerProfileModel::Write(RecordWriter& w) const {
+    w.BeginObject();
+    w.Member("adsUpgradeLevel", adsUpgradeLevel);
+    w.Member("gameInfo", gameInfo);
+    w.Dictionary("customFloatParameters", customFloatParameters);
+    w.EndObject();
 }
 
 void PlayerProfileModel::Read(const OrderedJson& json, const RecordReader& reader) {

@@ -41,7 +41,7 @@ public:
     // "ADS UPGRADE : <type> : <level> ID : <vehicleId>"
     std::string ToString() const;
 
-    OrderedJson ToJson() const;
+    void Write(RecordWriter& w) const;
     void Read(const OrderedJson& json, const RecordReader& reader);
 };
 
@@ -51,7 +51,7 @@ public:
 
     bool IsFirstSession() const override { return isFirstSession; }
 
-    OrderedJson ToJson() const;
+    void Write(RecordWriter& w) const;
     void Read(const OrderedJson& json, const RecordReader& reader);
 };
 
@@ -77,7 +77,7 @@ public:
     std::shared_ptr<IGameInfo> GameInfo() const override { return gameInfo; }
     game::CustomFloatParameters& CustomFloatParameters() override { return customFloatParameters; }
 
-    OrderedJson ToJson() const;
+    void Write(RecordWriter& w) const;
     void Read(const OrderedJson& json, const RecordReader& reader);
 };
 

@@ -24,15 +24,12 @@ void ReadEntries(const OrderedJson& json, std::string_view name, const RecordRea
 
 } // namespace
 
-OrderedJson QuestData::ToJson() const {
-    OrderedJson out = OrderedJson::object();
-    out["Id"] = Id;
-    out["State"] = State;
-    OrderedJson storage = OrderedJson::object();
-    for (const auto& [key, value] : ProgressStorage)
-        storage[key] = value;
-    out["ProgressStorage"] = std::move(storage);
-    return out;
+void QuestData::Write(RecordWriter& w) const {
+    w.BeginObject();
+    w.Member("Id", Id);
+    w.Member("State", State);
+    w.Dictionary("ProgressStorage", ProgressStorage);
+    w.EndObject();
 }
 
 void QuestData::Read(const OrderedJson& json, const RecordReader& reader) {
@@ -48,18 +45,12 @@ void QuestData::Read(const OrderedJson& json, const RecordReader& reader) {
     }
 }
 
-OrderedJson QuestsDataModel::ToJson() const {
-    OrderedJson out = OrderedJson::object();
-    OrderedJson questsJson = OrderedJson::object();
-    for (const auto& [key, quest] : quests)
-        questsJson[key] = RecordWriter::Value(quest);
-    out["quests"] = std::move(questsJson);
-    out["lastGenerationTime"] = RecordWriter::Cell(lastGenerationTime);
-    OrderedJson seen = OrderedJson::object();
-    for (const auto& [key, progress] : lastSeenProgress)
-        seen[key] = RecordWriter::Value(progress);
-    out["lastSeenProgress"] = std::move(seen);
-    return out;
+void QuestsDataModel::Write(RecordWriter& w) const {
+    w.BeginObject();
+    w.Dictionary("quests", quests);
+    w.Cell("lastGenerationTime", lastGenerationTime);
+    w.Dictionary("lastSeenProgress", lastSeenProgress);
+    w.EndObject();
 }
 
 void QuestsDataModel::Read(const OrderedJson& json, const RecordReader& reader) {

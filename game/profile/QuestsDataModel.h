@@ -26,7 +26,7 @@ public:
     std::int32_t State = static_cast<std::int32_t>(QuestState::InProgress);
     OrderedDictionary<std::string, std::string> ProgressStorage;
 
-    OrderedJson ToJson() const;
+    void Write(RecordWriter& w) const;
     void Read(const OrderedJson& json, const RecordReader& reader);
 };
 
@@ -41,7 +41,7 @@ public:
     platform::rx::ReactiveProperty<std::int64_t>& LastGenerationTime() { return lastGenerationTime; }
     platform::rx::ReactiveDictionary<std::string, float>& LastSeenProgress() { return lastSeenProgress; }
 
-    OrderedJson ToJson() const;
+    void Write(RecordWriter& w) const;
     void Read(const OrderedJson& json, const RecordReader& reader);
 };
 

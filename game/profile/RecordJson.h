@@ -23,44 +23,120 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
 };
 } // namespace detail
 
-// The saved form of the profile records: public fields in declaration order, reactive cells as
-// {"Value":v,"HasValue":true}, enums as numbers, floats as their shortest 32-bit text.
+// Writes the saved form of the profile records straight to text: public fields in declaration
+// order, compact, reactive cells as {"Value":v,"HasValue":true}, enums as numbers, floats as their
+// shortest 32-bit text. Writing text directly (no JSON tree) keeps a save well under a millisecond.
 class RecordWriter {
 public:
+    RecordWriter() { text_.reserve(1024); }
+
+    void BeginObject() {
+        Separate();
+        text_ += '{';
+        needComma_ = false;
+    }
+    void EndObject() {
+        text_ += '}';
+        needComma_ = true;
+    }
+    void BeginArray() {
+        Separate();
+        text_ += '[';
+        needComma_ = false;
+    }
+    void EndArray() {
+        text_ += ']';
+        needComma_ = true;
+    }
+    // A member name; the value follows.
+    void Key(std::string_view name) {
+        Separate();
+        String(name);
+        text_ += ':';
+        needComma_ = false;
+    }
+
     template <class T>
-    static OrderedJson Value(const T& value) {
+    void Value(const T& value) {
         if constexpr (std::is_same_v<T, bool>) {
-            return value;
+            Separate();
+            text_ += value ? "true" : "false";
+            needComma_ = true;
         } else if constexpr (std::is_enum_v<T>) {
-            return static_cast<std::int64_t>(value);
+            Integer(static_cast<std::int64_t>(value));
         } else if constexpr (std::is_integral_v<T>) {
-            return value;
+            Integer(static_cast<std::int64_t>(value));
         } else if constexpr (std::is_same_v<T, float>) {
-            return platform::JsonUtil::Float(value);
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            return value;
+            Separate();
+            text_ += platform::JsonUtil::FloatText(value);
+            needComma_ = true;
+        } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+            Separate();
+            String(value);
+            needComma_ = true;
         } else if constexpr (detail::IsSharedPtr<T>::value) {
-            return value ? value->ToJson() : OrderedJson(nullptr);
+            if (value) {
+                value->Write(*this);
+            } else {
+                Separate();
+                text_ += "null";
+                needComma_ = true;
+            }
         } else {
-            return value.ToJson();
+            value.Write(*this);
         }
     }
 
     template <class T>
-    static OrderedJson Cell(const platform::rx::ReactiveProperty<T>& cell) {
-        OrderedJson out = OrderedJson::object();
-        out["Value"] = Value(cell.Value());
-        out["HasValue"] = true;
-        return out;
+    void Member(std::string_view name, const T& value) {
+        Key(name);
+        Value(value);
     }
 
     template <class T>
-    static OrderedJson List(const std::vector<T>& list) {
-        OrderedJson out = OrderedJson::array();
-        for (const auto& element : list)
-            out.push_back(Value(element));
-        return out;
+    void Cell(std::string_view name, const platform::rx::ReactiveProperty<T>& cell) {
+        Key(name);
+        BeginObject();
+        Member("Value", cell.Value());
+        Member("HasValue", true);
+        EndObject();
     }
+
+    template <class T>
+    void List(std::string_view name, const std::vector<T>& list) {
+        Key(name);
+        BeginArray();
+        for (const auto& element : list)
+            Value(element);
+        EndArray();
+    }
+
+    // A dictionary as an object of its entries in enumeration order; an integer key as its decimal text.
+    template <class Map>
+    void Dictionary(std::string_view name, const Map& map) {
+        Key(name);
+        BeginObject();
+        for (const auto& [key, value] : map) {
+            EntryKey(key);
+            Value(value);
+        }
+        EndObject();
+    }
+
+    std::string& text() { return text_; }
+
+private:
+    void Separate() {
+        if (needComma_) text_ += ',';
+    }
+    void Integer(std::int64_t value);
+    void EntryKey(std::string_view key) { Key(key); }
+    void EntryKey(std::int32_t key);
+    // A JSON string; invalid UTF-8 is replaced rather than written through.
+    void String(std::string_view value);
+
+    std::string text_;
+    bool needComma_ = false;
 };
 
 // Reads the saved form back into a record made by its constructor. A member that is missing or null

@@ -24,12 +24,12 @@ std::string_view ToString(ResourceType type) {
     return "Unknown";
 }
 
-OrderedJson ResourceData::ToJson() const {
-    OrderedJson out = OrderedJson::object();
-    out["Increase"] = Increase;
-    out["Type"] = RecordWriter::Value(Type);
-    out["Count"] = Count;
-    return out;
+void ResourceData::Write(RecordWriter& w) const {
+    w.BeginObject();
+    w.Member("Increase", Increase);
+    w.Member("Type", Type);
+    w.Member("Count", Count);
+    w.EndObject();
 }
 
 void ResourceData::Read(const OrderedJson& json, const RecordReader& reader) {

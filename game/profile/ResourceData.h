@@ -28,7 +28,7 @@ struct ResourceData {
 
     bool operator==(const ResourceData&) const = default;
 
-    OrderedJson ToJson() const;
+    void Write(RecordWriter& w) const;
     void Read(const OrderedJson& json, const RecordReader& reader);
 };
 

@@ -2,11 +2,11 @@
 
 namespace rr::game {
 
-OrderedJson UserIdleUpgradeModel::ToJson() const {
-    OrderedJson out = OrderedJson::object();
-    out["lastActivationTime"] = RecordWriter::Cell(lastActivationTime);
-    out["level"] = RecordWriter::Cell(level);
-    return out;
+void UserIdleUpgradeModel::Write(RecordWriter& w) const {
+    w.BeginObject();
+    w.Cell("lastActivationTime", lastActivationTime);
+    w.Cell("level", level);
+    w.EndObject();
 }
 
 void UserIdleUpgradeModel::Read(const OrderedJson& json, const RecordReader& reader) {

@@ -26,7 +26,7 @@ public:
     }
     const platform::rx::IReadOnlyReactiveProperty<std::int32_t>& Level() const override { return level; }
 
-    OrderedJson ToJson() const;
+    void Write(RecordWriter& w) const;
     void Read(const OrderedJson& json, const RecordReader& reader);
 };
 

@@ -2,11 +2,11 @@
 
 namespace rr::game {
 
-OrderedJson ChapterStatusModel::ToJson() const {
-    OrderedJson out = OrderedJson::object();
-    out["isComplete"] = isComplete;
-    out["isUnlocked"] = isUnlocked;
-    return out;
+void ChapterStatusModel::Write(RecordWriter& w) const {
+    w.BeginObject();
+    w.Member("isComplete", isComplete);
+    w.Member("isUnlocked", isUnlocked);
+    w.EndObject();
 }
 
 void ChapterStatusModel::Read(const OrderedJson& json, const RecordReader& reader) {
@@ -14,14 +14,14 @@ void ChapterStatusModel::Read(const OrderedJson& json, const RecordReader& reade
     reader.Member(json, "isUnlocked", isUnlocked);
 }
 
-OrderedJson LevelStatusModel::ToJson() const {
-    OrderedJson out = OrderedJson::object();
-    out["id"] = id;
-    out["zombieKilled"] = zombieKilled;
-    out["peoplesSaved"] = peoplesSaved;
-    out["isComplete"] = isComplete;
-    out["isLocked"] = isLocked;
-    return out;
+void LevelStatusModel::Write(RecordWriter& w) const {
+    w.BeginObject();
+    w.Member("id", id);
+    w.Member("zombieKilled", zombieKilled);
+    w.Member("peoplesSaved", peoplesSaved);
+    w.Member("isComplete", isComplete);
+    w.Member("isLocked", isLocked);
+    w.EndObject();
 }
 
 void LevelStatusModel::Read(const OrderedJson& json, const RecordReader& reader) {
@@ -32,12 +32,12 @@ void LevelStatusModel::Read(const OrderedJson& json, const RecordReader& reader)
     reader.Member(json, "isLocked", isLocked);
 }
 
-OrderedJson EpisodeProgressModel::ToJson() const {
-    OrderedJson out = OrderedJson::object();
-    out["id"] = id;
-    out["levels"] = RecordWriter::List(levels);
-    out["chapterStatus"] = RecordWriter::Value(chapterStatus);
-    return out;
+void EpisodeProgressModel::Write(RecordWriter& w) const {
+    w.BeginObject();
+    w.Member("id", id);
+    w.List("levels", levels);
+    w.Member("chapterStatus", chapterStatus);
+    w.EndObject();
 }
 
 void EpisodeProgressModel::Read(const OrderedJson& json, const RecordReader& reader) {
@@ -64,13 +64,13 @@ std::shared_ptr<EpisodeProgressModel> UserLevelsModel::UnlockEpisode(std::int32_
     return episode;
 }
 
-OrderedJson UserLevelsModel::ToJson() const {
-    OrderedJson out = OrderedJson::object();
-    out["completeLevelsCounter"] = RecordWriter::Cell(completeLevelsCounter);
-    out["endlessLevelsCounter"] = RecordWriter::Cell(endlessLevelsCounter);
-    out["activeEpisode"] = RecordWriter::Cell(activeEpisode);
-    out["episodesProgress"] = RecordWriter::List(episodesProgress);
-    return out;
+void UserLevelsModel::Write(RecordWriter& w) const {
+    w.BeginObject();
+    w.Cell("completeLevelsCounter", completeLevelsCounter);
+    w.Cell("endlessLevelsCounter", endlessLevelsCounter);
+    w.Cell("activeEpisode", activeEpisode);
+    w.List("episodesProgress", episodesProgress);
+    w.EndObject();
 }
 
 void UserLevelsModel::Read(const OrderedJson& json, const RecordReader& reader) {

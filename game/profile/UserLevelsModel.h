@@ -35,7 +35,7 @@ public:
     bool IsComplete() const override { return isComplete; }
     bool IsUnlocked() const override { return isUnlocked; }
 
-    OrderedJson ToJson() const;
+    void Write(RecordWriter& w) const;
     void Read(const OrderedJson& json, const RecordReader& reader);
 };
 
@@ -53,7 +53,7 @@ public:
     bool IsLocked() const override { return isLocked; }
     std::int32_t Id() const override { return id; }
 
-    OrderedJson ToJson() const;
+    void Write(RecordWriter& w) const;
     void Read(const OrderedJson& json, const RecordReader& reader);
 };
 
@@ -64,7 +64,7 @@ public:
     std::vector<std::shared_ptr<LevelStatusModel>> levels;
     std::shared_ptr<ChapterStatusModel> chapterStatus = std::make_shared<ChapterStatusModel>();
 
-    OrderedJson ToJson() const;
+    void Write(RecordWriter& w) const;
     void Read(const OrderedJson& json, const RecordReader& reader);
 };
 
@@ -99,7 +99,7 @@ public:
     std::shared_ptr<EpisodeProgressModel> UnlockEpisode(std::int32_t chapterId) override;
     void SetActiveEpisode(std::int32_t chapterId) { activeEpisode.SetValue(chapterId); }
 
-    OrderedJson ToJson() const;
+    void Write(RecordWriter& w) const;
     void Read(const OrderedJson& json, const RecordReader& reader);
 };
 

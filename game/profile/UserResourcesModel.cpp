@@ -2,11 +2,11 @@
 
 namespace rr::game {
 
-OrderedJson GameResourceModel::ToJson() const {
-    OrderedJson out = OrderedJson::object();
-    out["type"] = RecordWriter::Value(type);
-    out["count"] = count;
-    return out;
+void GameResourceModel::Write(RecordWriter& w) const {
+    w.BeginObject();
+    w.Member("type", type);
+    w.Member("count", count);
+    w.EndObject();
 }
 
 void GameResourceModel::Read(const OrderedJson& json, const RecordReader& reader) {
@@ -14,11 +14,11 @@ void GameResourceModel::Read(const OrderedJson& json, const RecordReader& reader
     reader.Member(json, "count", count);
 }
 
-OrderedJson UserResourcesModel::ToJson() const {
-    OrderedJson out = OrderedJson::object();
-    out["resourceChanges"] = RecordWriter::Cell(resourceChanges);
-    out["resources"] = RecordWriter::List(resources);
-    return out;
+void UserResourcesModel::Write(RecordWriter& w) const {
+    w.BeginObject();
+    w.Cell("resourceChanges", resourceChanges);
+    w.List("resources", resources);
+    w.EndObject();
 }
 
 void UserResourcesModel::Read(const OrderedJson& json, const RecordReader& reader) {

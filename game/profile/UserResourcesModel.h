@@ -17,7 +17,7 @@ public:
     ResourceType type = ResourceType::Engine;
     std::int32_t count = 0;
 
-    OrderedJson ToJson() const;
+    void Write(RecordWriter& w) const;
     void Read(const OrderedJson& json, const RecordReader& reader);
 };
 
@@ -38,7 +38,7 @@ public:
         return resourceChanges;
     }
 
-    OrderedJson ToJson() const;
+    void Write(RecordWriter& w) const;
     void Read(const OrderedJson& json, const RecordReader& reader);
 };
 

@@ -2,12 +2,12 @@
 
 namespace rr::game {
 
-OrderedJson UserVehicleModel::ToJson() const {
-    OrderedJson out = OrderedJson::object();
-    out["id"] = id;
-    out["lastUpgradeValue"] = RecordWriter::Cell(lastUpgradeValue);
-    out["upgrades"] = RecordWriter::List(upgrades);
-    return out;
+void UserVehicleModel::Write(RecordWriter& w) const {
+    w.BeginObject();
+    w.Member("id", id);
+    w.Cell("lastUpgradeValue", lastUpgradeValue);
+    w.List("upgrades", upgrades);
+    w.EndObject();
 }
 
 void UserVehicleModel::Read(const OrderedJson& json, const RecordReader& reader) {
@@ -16,13 +16,13 @@ void UserVehicleModel::Read(const OrderedJson& json, const RecordReader& reader)
     reader.ListMember(json, "upgrades", upgrades);
 }
 
-OrderedJson UserVehiclesModel::ToJson() const {
-    OrderedJson out = OrderedJson::object();
-    out["vehicles"] = RecordWriter::List(vehicles);
-    out["activeVehicle"] = RecordWriter::Cell(activeVehicle);
-    out["vehicleUpdate"] = RecordWriter::Cell(vehicleUpdate);
-    out["upgradeLevel"] = RecordWriter::Cell(upgradeLevel);
-    return out;
+void UserVehiclesModel::Write(RecordWriter& w) const {
+    w.BeginObject();
+    w.List("vehicles", vehicles);
+    w.Cell("activeVehicle", activeVehicle);
+    w.Cell("vehicleUpdate", vehicleUpdate);
+    w.Cell("upgradeLevel", upgradeLevel);
+    w.EndObject();
 }
 
 void UserVehiclesModel::Read(const OrderedJson& json, const RecordReader& reader) {

@@ -18,7 +18,7 @@ public:
     platform::rx::ReactiveProperty<std::int32_t> lastUpgradeValue{0};
     std::vector<VehicleUpgradeModel> upgrades;
 
-    OrderedJson ToJson() const;
+    void Write(RecordWriter& w) const;
     void Read(const OrderedJson& json, const RecordReader& reader);
 };
 
@@ -48,7 +48,7 @@ public:
         return upgradeLevel;
     }
 
-    OrderedJson ToJson() const;
+    void Write(RecordWriter& w) const;
     void Read(const OrderedJson& json, const RecordReader& reader);
 };
 

@@ -16,12 +16,12 @@ std::string_view ToString(VehicleItemType type) {
     return "Unknown";
 }
 
-OrderedJson VehicleUpgradeModel::ToJson() const {
-    OrderedJson out = OrderedJson::object();
-    out["Type"] = RecordWriter::Value(Type);
-    out["Level"] = Level;
-    out["Porgress"] = Porgress;
-    return out;
+void VehicleUpgradeModel::Write(RecordWriter& w) const {
+    w.BeginObject();
+    w.Member("Type", Type);
+    w.Member("Level", Level);
+    w.Member("Porgress", Porgress);
+    w.EndObject();
 }
 
 void VehicleUpgradeModel::Read(const OrderedJson& json, const RecordReader& reader) {

@@ -20,7 +20,7 @@ struct VehicleUpgradeModel {
 
     bool operator==(const VehicleUpgradeModel&) const = default;
 
-    OrderedJson ToJson() const;
+    void Write(RecordWriter& w) const;
     void Read(const OrderedJson& json, const RecordReader& reader);
 };
 

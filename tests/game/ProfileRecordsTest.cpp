@@ -249,6 +249,24 @@ TEST(ProfileRecordsTest, TextThatIsNotARecordObjectIsRefused) {
     }
 }
 
+TEST(ProfileRecordsTest, StringsAreEscapedAsTheJsonLibraryWritesThem) {
+    for (const std::string& text :
+         {std::string("plain"), std::string("quote\" back\\ slash/"), std::string("tab\t line\n \x01\x1f"),
+          std::string("caf\xc3\xa9"), std::string("bad \xff\xfe utf8")}) {
+        SCOPED_TRACE(text);
+        QuestData quest;
+        quest.Id = text;
+        quest.ProgressStorage.Set(text, text);
+        OrderedJson expected = OrderedJson::object();
+        expected["Id"] = text;
+        expected["State"] = 10;
+        expected["ProgressStorage"] = OrderedJson::object({{text, text}});
+        const std::string written = SerializationUtils::Serialize(quest);
+        EXPECT_EQ(written, expected.dump(-1, ' ', false, OrderedJson::error_handler_t::replace));
+        EXPECT_TRUE(SerializationUtils::Deserialize<QuestData>(written, "QUEST_DATA", nullptr));
+    }
+}
+
 TEST(ProfileRecordsTest, AProfileStartsWithFreshRecordsAndZeroAdCounts) {
     UserProfileModel profile;
     EXPECT_EQ(profile.AdData()->InterstitialWatched, 0);
