@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/core/Log.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "platform/core/Log.h"
 
 namespace rr::app {
 

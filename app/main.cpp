@@ -1,7 +1,7 @@
+#include "app/App.h"
+
 #include <string_view>
 #include <vector>
-
-#include "app/App.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv, argv + argc);

@@ -18,7 +18,9 @@ class RoutinePromise;
 //   co_yield nullptr;            waits one pass of its phase (so does any other yielded value)
 //   co_yield WaitForSeconds(...); enters a sub-routine; the scheduler runs it before this one goes on
 //
-// Move-only; destroying it destroys the coroutine and every sub-routine it is waiting on.
+// Move-only; destroying it destroys the coroutine and every sub-routine it is waiting on. Parameters
+// are copied into the coroutine, but a lambda's captures stay in the lambda object: a lambda
+// coroutine must outlive its routine, or take what it needs as parameters.
 class Routine {
 public:
     using promise_type = RoutinePromise;

@@ -37,6 +37,7 @@ struct State {
     std::int64_t clockMillis = 0;
     double clockBaseUnscaled = 0.0;
     int utcOffsetSeconds = 0;
+    GarbageCollectorMode gcMode = GarbageCollectorMode::Enabled;
 };
 
 State& S() {
@@ -145,6 +146,12 @@ RuntimePlatform Application::platform() {
 }
 void Application::SetPlatform(RuntimePlatform platform) {
     S().platform = platform;
+}
+GarbageCollectorMode Application::garbageCollectorMode() {
+    return S().gcMode;
+}
+void Application::SetGarbageCollectorMode(GarbageCollectorMode mode) {
+    S().gcMode = mode;
 }
 bool Application::isEditor() {
     return S().editor;

@@ -8,6 +8,7 @@
 namespace rr::platform {
 
 enum class RuntimePlatform { Android = 0, IPhone = 1, Linux = 2 };
+enum class GarbageCollectorMode { Disabled = 0, Enabled = 1 };
 
 // Calendar time in one zone.
 struct CivilTime {
@@ -31,6 +32,11 @@ public:
     static bool isEditor();
     static void SetEditor(bool editor);
     static bool isMobilePlatform() { return platform() != RuntimePlatform::Linux; }
+    // Always true: the engine has no edit mode; kept for code that asks.
+    static bool isPlaying() { return true; }
+    // Recorded only (C++ has no collector); authored content may set it.
+    static GarbageCollectorMode garbageCollectorMode();
+    static void SetGarbageCollectorMode(GarbageCollectorMode mode);
 
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);

@@ -18,8 +18,9 @@ public:
 
     virtual std::string_view TypeName() const = 0;
     virtual void DeclareFields(FieldVisitor&) {}
-    // A fresh default-constructed asset of the same dynamic type (RR_ASSET provides it).
-    virtual std::shared_ptr<Asset> NewOfSameType() const = 0;
+    // A fresh default-constructed asset of the same dynamic type (RR_ASSET provides it; without it
+    // copies fall back to the type registry by name).
+    virtual std::shared_ptr<Asset> NewOfSameType() const { return nullptr; }
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

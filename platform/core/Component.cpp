@@ -13,6 +13,9 @@ Transform& Component::transform() const {
 const std::string& Component::name() const {
     return gameObject_->name();
 }
+void Component::SetName(std::string name) {
+    gameObject_->SetName(std::move(name));
+}
 const std::string& Component::tag() const {
     return gameObject_->tag();
 }
@@ -28,12 +31,15 @@ bool Component::isActiveAndEnabled() const {
 // Reaching these base bodies means the type has no such hook: the engine stops calling it.
 void Component::FixedUpdate() {
     hooks_ &= static_cast<std::uint8_t>(~kFixedUpdate);
+    World::Get().NoteHookless(*this);
 }
 void Component::Update() {
     hooks_ &= static_cast<std::uint8_t>(~kUpdate);
+    World::Get().NoteHookless(*this);
 }
 void Component::LateUpdate() {
     hooks_ &= static_cast<std::uint8_t>(~kLateUpdate);
+    World::Get().NoteHookless(*this);
 }
 
 void Component::SetEnabledInternal(bool enabled) {

@@ -37,8 +37,9 @@ public:
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
-    // The object's name.
-    const std::string& name() const;
+    // The object's name; setting it renames the object.
+    const std::string& name() const override;
+    void SetName(std::string name) override;
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
 
@@ -68,8 +69,9 @@ public:
 
     // The single field declaration (copying, JSON, text dumps). Call the base's first.
     virtual void DeclareFields(FieldVisitor&) {}
-    // A fresh default-constructed component of the same dynamic type (RR_COMPONENT provides it).
-    virtual std::unique_ptr<Component> NewOfSameType() const = 0;
+    // A fresh default-constructed component of the same dynamic type (RR_COMPONENT provides it;
+    // without it copies fall back to the type registry by name).
+    virtual std::unique_ptr<Component> NewOfSameType() const { return nullptr; }
 
 protected:
     Component();

@@ -34,9 +34,11 @@ GameObject& World::CopyTree(GameObject& original, Transform* parent, void* planP
         Component& oc = *original.components_[k];
         if (oc.destroyed_) continue;
         auto nc = oc.NewOfSameType();
+        if (!nc) nc = TypeRegistry::CreateComponent(oc.TypeName());
         if (!nc) {
             Log::Error(
-                fmt::format("Instantiate: component type '{}' on '{}' has no default constructor; left out",
+                fmt::format("Instantiate: component type '{}' on '{}' cannot be made (no RR_COMPONENT or "
+                            "no default constructor); left out",
                             oc.TypeName(), original.name()));
             continue;
         }
@@ -139,9 +141,11 @@ Component* CorrespondingComponent(const Component& original, GameObject& copyRoo
 
 std::shared_ptr<Asset> CloneAsset(const Asset& original) {
     auto copy = original.NewOfSameType();
+    if (!copy) copy = TypeRegistry::CreateAsset(original.TypeName());
     if (!copy) {
         Log::Error(
-            fmt::format("Instantiate: asset type '{}' has no default constructor", original.TypeName()));
+            fmt::format("Instantiate: asset type '{}' cannot be made (no RR_ASSET or no default constructor)",
+                        original.TypeName()));
         return nullptr;
     }
     copy->SetName(original.name());

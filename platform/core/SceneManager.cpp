@@ -283,6 +283,18 @@ Scene SceneManager::CreateScene(std::string name) {
     return Scene(World::Get().NewScene(std::move(name), -1, false).handle);
 }
 
+bool SceneManager::MoveGameObjectToScene(const Ref<GameObject>& root, Scene scene) {
+    World& w = World::Get();
+    GameObject* go = root.get();
+    World::SceneData* data = w.FindScene(scene.handle());
+    if (!go || !data || go->isTemplate() || go->transform().parentPtr()) {
+        Log::Error("MoveGameObjectToScene: needs a live root object and a loaded scene");
+        return false;
+    }
+    w.MoveToScene(*go, data->handle);
+    return true;
+}
+
 std::uint64_t SceneManager::AddSceneLoaded(LoadedListener fn) {
     auto l = std::make_shared<Listener>();
     l->loaded = std::move(fn);

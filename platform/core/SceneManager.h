@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 
 #include <cstdint>
@@ -83,6 +84,8 @@ public:
     static Scene DontDestroyOnLoadScene();
     // A new empty scene, loaded additively.
     static Scene CreateScene(std::string name);
+    // Moves a root object (and its hierarchy) into a loaded scene; false otherwise.
+    static bool MoveGameObjectToScene(const Ref<GameObject>& root, Scene scene);
 
     // Notifications; a listener may remove itself (or others) while being notified.
     static std::uint64_t AddSceneLoaded(LoadedListener fn);

@@ -43,6 +43,10 @@ public:
     void WakeComponent(Component& c);
     void UpdateActiveState(GameObject& root);
     void SetComponentEnabled(Component& c, bool enabled);
+    // A component turned out to have none of the per-frame hooks: drop it from the frame list.
+    void NoteHookless(const Component& c) {
+        if ((c.hooks_ & 7) == 0) ++frameListHoles_;
+    }
     void SuspendWaking() { ++suspendDepth_; }
     void ResumeWaking();
     bool wakingSuspended() const { return suspendDepth_ > 0; }

@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/fsm/FsmActionRegistry.h"
 #include "platform/fsm/FsmParamReader.h"
+#include "platform/fsm/FsmResetHook.h"
 #include "platform/fsm/GlobalVariables.h"
 #include "platform/fsm/StateMachine.h"
 
@@ -100,20 +101,25 @@ void Fsm::Call(FsmAction& action, const char* hook, Hook&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
+        // The context is formatted only here, so the happy path stays free of allocations.
         Log::Exception(e, fmt::format("machine \"{}\" state \"{}\" action {} {}", name_, ActiveStateName(),
                                       action.TypeName(), hook));
+    } catch (...) {
+        Log::Exception("unknown exception", fmt::format("machine \"{}\" state \"{}\" action {} {}", name_,
+                                                        ActiveStateName(), action.TypeName(), hook));
     }
 }
 
 void Fsm::Start() {
     if (started_ || stopped_) return;
     started_ = true;
+    EnsureFsmResetHook();
     BroadcastList().machines.push_back(weak_from_this());
     if (states_.empty()) return;
     auto keep = shared_from_this();
     ++depth_;
     Drive(definition_->startState);
-    --depth_;
+    Leave();
 }
 
 void Fsm::Stop() {
@@ -126,12 +132,20 @@ void Fsm::Stop() {
     pendingHead_ = 0;
     for (auto& sub : subs_)
         sub->Stop();
-    --depth_;
+    Leave();
     auto& list = BroadcastList();
     for (auto& m : list.machines)
         if (!m.owner_before(keep) && !keep.owner_before(m)) m.reset();
     list.dirty = true;
     list.Compact();
+}
+
+void Fsm::Leave() {
+    // Events that arrived while the machine was busy outside an action hook (updating its
+    // sub-machines, say) are handled before control goes back to the caller.
+    while (depth_ == 1 && pendingHead_ < pending_.size() && Runnable() && !ChainCut())
+        Drive(TakeTransition());
+    --depth_;
 }
 
 bool Fsm::ChainCut() const {
@@ -236,7 +250,7 @@ void Fsm::SendEvent(FsmEvents::Id event) {
     auto keep = shared_from_this();
     ++depth_;
     Drive(TakeTransition());
-    --depth_;
+    Leave();
 }
 
 void Fsm::Update() {
@@ -259,7 +273,7 @@ void Fsm::Update() {
     if (!stopped_ && visit == visit_) Drive(CheckFinished());
     for (std::size_t i = 0; i < subs_.size() && !stopped_; ++i)
         if (subs_[i]->HasStarted()) subs_[i]->Update();
-    --depth_;
+    Leave();
 }
 
 void Fsm::LateUpdate() {
@@ -283,7 +297,7 @@ void Fsm::LateUpdate() {
     }
     for (std::size_t i = 0; i < subs_.size() && !stopped_; ++i)
         if (subs_[i]->HasStarted()) subs_[i]->LateUpdate();
-    --depth_;
+    Leave();
 }
 
 void Fsm::Broadcast(std::string_view eventName) {
@@ -299,6 +313,14 @@ void Fsm::Broadcast(FsmEvents::Id event) {
     for (std::size_t i = 0; i < count; ++i)
         if (auto machine = list.machines[i].lock()) machine->SendEvent(event);
     --list.walking;
+    list.Compact();
+}
+
+void Fsm::ResetBroadcasts() {
+    auto& list = BroadcastList();
+    for (auto& m : list.machines)
+        m.reset();
+    list.dirty = true;
     list.Compact();
 }
 

@@ -4,7 +4,7 @@
 #include "platform/fsm/FsmAction.h"
 #include "platform/fsm/FsmDefinition.h"
 #include "platform/fsm/FsmEvents.h"
-#include "platform/fsm/FsmVariables.h"
+#include "platform/fsm/VariableSet.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,8 +37,8 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const FsmDefinitionPtr& Definition() const { return definition_; }
-    FsmVariables& Variables() { return variables_; }
-    const FsmVariables& Variables() const { return variables_; }
+    VariableSet& Variables() { return variables_; }
+    const VariableSet& Variables() const { return variables_; }
 
     // Enters the start state (once). Events sent before Start are ignored.
     void Start();
@@ -60,6 +60,8 @@ public:
     // Sends to every started, enabled machine, in the order they started.
     static void Broadcast(std::string_view eventName);
     static void Broadcast(FsmEvents::Id event);
+    // Forgets every listener (Engine::Reset): machines that outlive a reset hear no broadcasts.
+    static void ResetBroadcasts();
 
     // Index and name of the active state; -1 and empty before Start or without states.
     int ActiveState() const { return current_; }
@@ -93,6 +95,7 @@ private:
     void Build();
     bool Runnable() const { return started_ && !stopped_ && enabled_ && current_ >= 0; }
     void Drive(int next);
+    void Leave();
     int EnterCurrent();
     void ExitCurrent();
     int CheckFinished();
@@ -106,7 +109,7 @@ private:
     FsmDefinitionPtr definition_;
     std::string name_;
     Ref<GameObject> owner_;
-    FsmVariables variables_;
+    VariableSet variables_;
     std::vector<State> states_;
     std::vector<std::shared_ptr<Fsm>> subs_;
     std::vector<FsmEvents::Id> pending_;

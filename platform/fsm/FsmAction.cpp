@@ -1,14 +1,14 @@
 #include "platform/fsm/FsmAction.h"
 
+#include "platform/fsm/EventTarget.h"
 #include "platform/fsm/Fsm.h"
-#include "platform/fsm/FsmEventTarget.h"
 #include "platform/fsm/FsmParamReader.h"
 
 namespace rr::platform::fsm {
 
 void FsmAction::DeclareParams(FsmParamReader&) {}
 
-FsmVariables& FsmAction::Variables() const {
+VariableSet& FsmAction::Variables() const {
     return fsm_->Variables();
 }
 
@@ -16,11 +16,11 @@ const Ref<GameObject>& FsmAction::Owner() const {
     return fsm_->Owner();
 }
 
-void FsmAction::SendEvent(const FsmEventTarget& target, const FsmEventParam& event) const {
+void FsmAction::SendEvent(const EventTarget& target, const EventParam& event) const {
     if (!event.IsNone()) target.Send(*fsm_, event.Id());
 }
 
-void FsmAction::SendEvent(const FsmEventParam& event) const {
+void FsmAction::SendEvent(const EventParam& event) const {
     if (!event.IsNone()) fsm_->SendEvent(event.Id());
 }
 

@@ -9,7 +9,7 @@
 namespace rr::platform::fsm {
 
 class Fsm;
-class FsmEventTarget;
+class EventTarget;
 
 // Base of every state action. A state enters its actions in order; each unfinished action then
 // gets OnUpdate every frame (and OnLateUpdate when it asked for it) until it calls Finish() or the
@@ -20,7 +20,7 @@ class FsmEventTarget;
 //   public:
 //       void DeclareParams(FsmParamReader& p) override { p.Param("value", value); }
 //       void OnEnter() override { value.SetValue(value.Value() + 10); Finish(); }
-//       FsmInt value;
+//       IntParam value;
 //   };
 //   FsmActionRegistry::Register<AddTen>("AddTen");
 class FsmAction {
@@ -50,10 +50,10 @@ protected:
     fsm::Fsm& Fsm() const { return *fsm_; }
     // The machine's object (empty for a machine driven without an engine object).
     const Ref<GameObject>& Owner() const;
-    FsmVariables& Variables() const;
+    VariableSet& Variables() const;
     // Sends an event to the target (its own machine, a named machine on an object, or all).
-    void SendEvent(const FsmEventTarget& target, const FsmEventParam& event) const;
-    void SendEvent(const FsmEventParam& event) const;
+    void SendEvent(const EventTarget& target, const EventParam& event) const;
+    void SendEvent(const EventParam& event) const;
 
 private:
     friend class Fsm;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/fsm/FsmEvents.h"
-#include "platform/fsm/FsmVariables.h"
+#include "platform/fsm/VariableSet.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -35,7 +35,7 @@ class FsmDefinition {
 public:
     std::string name;
     int startState = 0;
-    FsmVariables variables;
+    VariableSet variables;
     nlohmann::ordered_json globals; // declared into GlobalVariables when a machine is built
     std::vector<FsmStateDef> states;
     std::vector<FsmTransitionDef> globalTransitions;

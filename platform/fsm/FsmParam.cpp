@@ -5,7 +5,7 @@
 
 namespace rr::platform::fsm {
 
-FsmVariable* FsmParam::ResolveGlobal() const {
+Variable* FsmParam::ResolveGlobal() const {
     auto epoch = GlobalVariables::Epoch();
     if (globalEpoch_ != epoch || !global_) {
         global_ = GlobalVariables::Variables().Find(variableName_, constant_.Type());
@@ -42,19 +42,25 @@ bool FsmParam::Set(const FsmValue& value) {
     return target && target->Assign(value);
 }
 
+namespace {
+// The kind's default, keeping an enum's type and an array's element kind.
+FsmValue BlankOf(const FsmValue& prototype) {
+    if (prototype.Type() == VarType::Enum) return FsmValue::Enum(prototype.EnumType(), 0);
+    if (prototype.Type() == VarType::Array)
+        return FsmValue::Array(prototype.ElementType(), {}, prototype.EnumType());
+    return FsmValue(prototype.Type());
+}
+} // namespace
+
 void FsmParam::SetNone() {
     source_ = Source::None;
     variable_ = nullptr;
     variableName_.clear();
-    constant_ = FsmValue(constant_.Type());
+    constant_ = BlankOf(constant_);
 }
 
 void FsmParam::SetConstant(FsmValue value) {
-    auto enumType = constant_.EnumType();
-    VarType type = constant_.Type();
-    FsmValue typed(type);
-    if (type == VarType::Enum) typed = FsmValue::Enum(enumType, 0);
-    if (type == VarType::Array) typed = FsmValue::Array(constant_.ElementType(), {}, enumType);
+    FsmValue typed = BlankOf(constant_);
     typed.Assign(value);
     constant_ = std::move(typed);
     source_ = Source::Constant;
@@ -62,12 +68,10 @@ void FsmParam::SetConstant(FsmValue value) {
     variableName_.clear();
 }
 
-bool FsmParam::BindVariable(FsmVariables& variables, std::string_view name) {
+bool FsmParam::BindVariable(VariableSet& variables, std::string_view name) {
+    // An array parameter takes an array variable of any element kind; the action reads its kind.
     auto* v = variables.Find(name, constant_.Type());
     if (!v) return false;
-    if (constant_.Type() == VarType::Array && v->value.ElementType() != constant_.ElementType() &&
-        !constant_.Items().empty())
-        return false;
     source_ = Source::Variable;
     variable_ = v;
     variableName_ = std::string(name);
@@ -82,33 +86,33 @@ void FsmParam::BindGlobal(std::string_view name) {
     globalEpoch_ = 0;
 }
 
-void FsmInt::SetValue(std::int32_t v) {
+void IntParam::SetValue(std::int32_t v) {
     if (auto* t = Target()) t->SetInt(v);
 }
-void FsmFloat::SetValue(float v) {
+void FloatParam::SetValue(float v) {
     if (auto* t = Target()) t->SetFloat(v);
 }
-void FsmBool::SetValue(bool v) {
+void BoolParam::SetValue(bool v) {
     if (auto* t = Target()) t->SetBool(v);
 }
-void FsmString::SetValue(std::string_view v) {
+void StringParam::SetValue(std::string_view v) {
     if (auto* t = Target()) t->SetString(v);
 }
-void FsmEnum::SetValue(std::int32_t v) {
+void EnumParam::SetValue(std::int32_t v) {
     if (auto* t = Target()) t->SetEnum(v);
 }
 
-Ref<GameObject> FsmGameObject::Value() const {
+Ref<GameObject> GameObjectParam::Value() const {
     // Scene-object values only ever hold GameObjects; the static downcast avoids a type check.
     const auto& ref = Get().AsObject().ref;
     return ref ? Ref<GameObject>(static_cast<GameObject*>(ref.get())) : Ref<GameObject>();
 }
 
-void FsmGameObject::SetValue(const Ref<GameObject>& v) {
+void GameObjectParam::SetValue(const Ref<GameObject>& v) {
     Set(FsmValue::SceneObject(FsmObjectRef(Ref<Object>(v))));
 }
 
-void FsmAny::SetType(VarType type, FsmEnumTypePtr enumType) {
+void AnyParam::SetType(VarType type, FsmEnumTypePtr enumType) {
     if (type == VarType::Enum)
         constant_ = FsmValue::Enum(std::move(enumType), 0);
     else

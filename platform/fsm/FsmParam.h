@@ -2,7 +2,7 @@
 
 #include "platform/fsm/FsmEvents.h"
 #include "platform/fsm/FsmValue.h"
-#include "platform/fsm/FsmVariables.h"
+#include "platform/fsm/VariableSet.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -15,7 +15,7 @@ class GameObject;
 
 namespace rr::platform::fsm {
 
-class FsmVariables;
+class VariableSet;
 
 // An action parameter: a constant typed in the action, a variable of the action's machine, a
 // global variable, or none. Authored as a JSON literal, {"var": "name"}, {"global": "name"} or null.
@@ -25,10 +25,10 @@ class FsmParam {
 public:
     enum class Source { None, Constant, Variable, Global };
 
+    // None, of the kind.
     explicit FsmParam(VarType type) : constant_(type) {}
-    FsmParam(VarType type, FsmValue constant) : source_(Source::Constant), constant_(std::move(constant)) {
-        (void)type;
-    }
+    // A constant.
+    explicit FsmParam(FsmValue constant) : source_(Source::Constant), constant_(std::move(constant)) {}
 
     VarType Type() const { return constant_.Type(); }
     Source GetSource() const { return source_; }
@@ -46,60 +46,61 @@ public:
     void SetNone();
     void SetConstant(FsmValue value);
     // Binds to a machine variable of this parameter's kind (ints and floats do not mix here).
-    bool BindVariable(FsmVariables& variables, std::string_view name);
+    bool BindVariable(VariableSet& variables, std::string_view name);
     void BindGlobal(std::string_view name);
 
 protected:
     Source source_ = Source::None;
     FsmValue constant_;
-    FsmVariable* variable_ = nullptr;
+    Variable* variable_ = nullptr;
     std::string variableName_;
     // Globals are looked up again after Engine::Reset cleared them.
     mutable std::uint64_t globalEpoch_ = 0;
-    mutable FsmVariable* global_ = nullptr;
+    mutable Variable* global_ = nullptr;
 
-    FsmVariable* ResolveGlobal() const;
+    Variable* ResolveGlobal() const;
 };
 
 // Typed front-ends used as action fields.
-class FsmInt : public FsmParam {
+class IntParam : public FsmParam {
 public:
-    FsmInt() : FsmParam(VarType::Int) {}
-    explicit FsmInt(std::int32_t v) : FsmParam(VarType::Int, FsmValue::Int(v)) {}
+    IntParam() : FsmParam(VarType::Int) {}
+    explicit IntParam(std::int32_t v) : FsmParam(FsmValue::Int(v)) {}
     std::int32_t Value() const { return Get().AsInt(); }
     void SetValue(std::int32_t v);
 };
 
-class FsmFloat : public FsmParam {
+class FloatParam : public FsmParam {
 public:
-    FsmFloat() : FsmParam(VarType::Float) {}
-    explicit FsmFloat(float v) : FsmParam(VarType::Float, FsmValue::Float(v)) {}
+    FloatParam() : FsmParam(VarType::Float) {}
+    explicit FloatParam(float v) : FsmParam(FsmValue::Float(v)) {}
     float Value() const { return Get().AsFloat(); }
     void SetValue(float v);
 };
 
-class FsmBool : public FsmParam {
+class BoolParam : public FsmParam {
 public:
-    FsmBool() : FsmParam(VarType::Bool) {}
-    explicit FsmBool(bool v) : FsmParam(VarType::Bool, FsmValue::Bool(v)) {}
+    BoolParam() : FsmParam(VarType::Bool) {}
+    explicit BoolParam(bool v) : FsmParam(FsmValue::Bool(v)) {}
     bool Value() const { return Get().AsBool(); }
     void SetValue(bool v);
 };
 
-class FsmString : public FsmParam {
+class StringParam : public FsmParam {
 public:
-    FsmString() : FsmParam(VarType::String) {}
-    explicit FsmString(std::string v) : FsmParam(VarType::String, FsmValue::String(std::move(v))) {}
+    StringParam() : FsmParam(VarType::String) {}
+    explicit StringParam(std::string v) : FsmParam(FsmValue::String(std::move(v))) {}
     const std::string& Value() const { return Get().AsString(); }
     void SetValue(std::string_view v);
 };
 
-class FsmEnum : public FsmParam {
+class EnumParam : public FsmParam {
 public:
-    explicit FsmEnum(FsmEnumTypePtr type = {})
-        : FsmParam(VarType::Enum, FsmValue::Enum(std::move(type), 0)) {}
-    FsmEnum(FsmEnumTypePtr type, std::int32_t v)
-        : FsmParam(VarType::Enum, FsmValue::Enum(std::move(type), v)) {}
+    // None, of that enumeration.
+    explicit EnumParam(FsmEnumTypePtr type = {}) : FsmParam(FsmValue::Enum(std::move(type), 0)) {
+        source_ = Source::None;
+    }
+    EnumParam(FsmEnumTypePtr type, std::int32_t v) : FsmParam(FsmValue::Enum(std::move(type), v)) {}
     std::int32_t Value() const { return Get().AsEnum(); }
     template <class E>
     E As() const {
@@ -108,42 +109,42 @@ public:
     void SetValue(std::int32_t v);
 };
 
-class FsmVector2 : public FsmParam {
+class Vector2Param : public FsmParam {
 public:
-    FsmVector2() : FsmParam(VarType::Vector2) {}
-    explicit FsmVector2(const platform::Vector2& v) : FsmParam(VarType::Vector2, FsmValue::Of(v)) {}
+    Vector2Param() : FsmParam(VarType::Vector2) {}
+    explicit Vector2Param(const platform::Vector2& v) : FsmParam(FsmValue::Of(v)) {}
     platform::Vector2 Value() const { return Get().AsVector2(); }
     void SetValue(const platform::Vector2& v) { Set(FsmValue::Of(v)); }
 };
 
-class FsmVector3 : public FsmParam {
+class Vector3Param : public FsmParam {
 public:
-    FsmVector3() : FsmParam(VarType::Vector3) {}
-    explicit FsmVector3(const platform::Vector3& v) : FsmParam(VarType::Vector3, FsmValue::Of(v)) {}
+    Vector3Param() : FsmParam(VarType::Vector3) {}
+    explicit Vector3Param(const platform::Vector3& v) : FsmParam(FsmValue::Of(v)) {}
     platform::Vector3 Value() const { return Get().AsVector3(); }
     void SetValue(const platform::Vector3& v) { Set(FsmValue::Of(v)); }
 };
 
-class FsmRotation : public FsmParam {
+class RotationParam : public FsmParam {
 public:
-    FsmRotation() : FsmParam(VarType::Rotation) {}
-    explicit FsmRotation(const Quaternion& q) : FsmParam(VarType::Rotation, FsmValue::Of(q)) {}
+    RotationParam() : FsmParam(VarType::Rotation) {}
+    explicit RotationParam(const Quaternion& q) : FsmParam(FsmValue::Of(q)) {}
     Quaternion Value() const { return Get().AsQuaternion(); }
     void SetValue(const Quaternion& q) { Set(FsmValue::Of(q)); }
 };
 
-class FsmColor : public FsmParam {
+class ColorParam : public FsmParam {
 public:
-    FsmColor() : FsmParam(VarType::Color) {}
-    explicit FsmColor(const platform::Color& c) : FsmParam(VarType::Color, FsmValue::Of(c)) {}
+    ColorParam() : FsmParam(VarType::Color) {}
+    explicit ColorParam(const platform::Color& c) : FsmParam(FsmValue::Of(c)) {}
     platform::Color Value() const { return Get().AsColor(); }
     void SetValue(const platform::Color& c) { Set(FsmValue::Of(c)); }
 };
 
 // An object value: a component (a quest model, a controller) or any scene object.
-class FsmObject : public FsmParam {
+class ObjectParam : public FsmParam {
 public:
-    FsmObject() : FsmParam(VarType::Object) {}
+    ObjectParam() : FsmParam(VarType::Object) {}
     const Ref<platform::Object>& Value() const { return Get().AsObject().ref; }
     template <class T>
     Ref<T> As() const {
@@ -153,36 +154,36 @@ public:
 };
 
 // A scene-object value (a GameObject).
-class FsmGameObject : public FsmParam {
+class GameObjectParam : public FsmParam {
 public:
-    FsmGameObject() : FsmParam(VarType::SceneObject) {}
+    GameObjectParam() : FsmParam(VarType::SceneObject) {}
     Ref<GameObject> Value() const;
     void SetValue(const Ref<GameObject>& v);
 };
 
 // An array value; the element kind comes from the bound variable.
-class FsmArray : public FsmParam {
+class ArrayParam : public FsmParam {
 public:
-    FsmArray() : FsmParam(VarType::Array) {}
+    ArrayParam() : FsmParam(VarType::Array) {}
     const std::vector<FsmValue>& Items() const { return Get().Items(); }
     VarType ElementType() const { return Get().ElementType(); }
 };
 
 // A parameter of any kind, fixed when it is declared (the kind of another parameter, usually).
-class FsmAny : public FsmParam {
+class AnyParam : public FsmParam {
 public:
-    FsmAny() : FsmParam(VarType::Int) {}
+    AnyParam() : FsmParam(VarType::Int) {}
     void SetType(VarType type, FsmEnumTypePtr enumType = {});
 };
 
 // "The target object" of an action: the machine's own object unless the action names another one
 // (a scene-object parameter). Authored as "owner" (or absent) or as a scene-object parameter.
-class FsmTargetObject {
+class TargetObject {
 public:
     bool IsOwner() const { return owner_; }
     void SetOwner() { owner_ = true; }
-    FsmGameObject& Object() { return object_; }
-    void Use(FsmGameObject object) {
+    GameObjectParam& Object() { return object_; }
+    void Use(GameObjectParam object) {
         object_ = std::move(object);
         owner_ = false;
     }
@@ -191,14 +192,14 @@ public:
 
 private:
     bool owner_ = true;
-    FsmGameObject object_;
+    GameObjectParam object_;
 };
 
 // An event an action sends; authored as the event's name, or null for none.
-class FsmEventParam {
+class EventParam {
 public:
-    FsmEventParam() = default;
-    explicit FsmEventParam(std::string_view name) { SetName(name); }
+    EventParam() = default;
+    explicit EventParam(std::string_view name) { SetName(name); }
     bool IsNone() const { return id_ == FsmEvents::kNone; }
     FsmEvents::Id Id() const { return id_; }
     const std::string& Name() const { return FsmEvents::Name(id_); }

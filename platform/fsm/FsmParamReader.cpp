@@ -1,16 +1,16 @@
 #include "platform/fsm/FsmParamReader.h"
 
 #include "platform/core/Log.h"
-#include "platform/fsm/FsmEventTarget.h"
-#include "platform/fsm/FsmTemplateControl.h"
-#include "platform/fsm/FsmVariables.h"
+#include "platform/fsm/EventTarget.h"
 #include "platform/fsm/GlobalVariables.h"
+#include "platform/fsm/TemplateControl.h"
+#include "platform/fsm/VariableSet.h"
 
 #include <fmt/format.h>
 
 namespace rr::platform::fsm {
 
-FsmParamReader::FsmParamReader(const nlohmann::ordered_json& params, FsmVariables& variables,
+FsmParamReader::FsmParamReader(const nlohmann::ordered_json& params, VariableSet& variables,
                                std::string context)
     : params_(params), variables_(variables), context_(std::move(context)) {}
 
@@ -65,7 +65,7 @@ void FsmParamReader::Param(std::string_view name, FsmParam& param) {
     param.SetConstant(std::move(value));
 }
 
-void FsmParamReader::Param(std::string_view name, FsmAny& param, std::optional<VarType> type,
+void FsmParamReader::Param(std::string_view name, AnyParam& param, std::optional<VarType> type,
                            FsmEnumTypePtr enumType) {
     const auto* json = params_.is_object() ? &params_ : nullptr;
     auto it = json ? json->find(std::string(name)) : params_.end();
@@ -96,7 +96,7 @@ void FsmParamReader::Param(std::string_view name, FsmAny& param, std::optional<V
     Param(name, static_cast<FsmParam&>(param));
 }
 
-void FsmParamReader::Param(std::string_view name, FsmEventParam& event) {
+void FsmParamReader::Param(std::string_view name, EventParam& event) {
     const auto* json = Take(name);
     if (!json) return;
     if (json->is_null())
@@ -107,7 +107,7 @@ void FsmParamReader::Param(std::string_view name, FsmEventParam& event) {
         Error(name, "an event is given by its name");
 }
 
-void FsmParamReader::Param(std::string_view name, FsmTargetObject& target) {
+void FsmParamReader::Param(std::string_view name, TargetObject& target) {
     const auto* json = params_.is_object() ? &params_ : nullptr;
     auto it = json ? json->find(std::string(name)) : params_.end();
     if (!json || it == json->end()) {
@@ -119,16 +119,16 @@ void FsmParamReader::Param(std::string_view name, FsmTargetObject& target) {
         target.SetOwner();
         return;
     }
-    FsmGameObject object;
+    GameObjectParam object;
     Param(name, object);
     target.Use(std::move(object));
 }
 
-void FsmParamReader::Param(std::string_view name, FsmEventTarget& target) {
+void FsmParamReader::Param(std::string_view name, EventTarget& target) {
     target.Read(*this, name);
 }
 
-void FsmParamReader::Param(std::string_view name, FsmTemplateControl& control) {
+void FsmParamReader::Param(std::string_view name, TemplateControl& control) {
     control.Read(*this, name);
 }
 
@@ -170,7 +170,7 @@ void FsmParamReader::Param(std::string_view name, std::string& value) {
         Error(name, "expected a string");
 }
 
-void FsmParamReader::EnumParam(std::string_view name, std::int32_t& value, const FsmEnumType& type) {
+void FsmParamReader::ReadEnum(std::string_view name, std::int32_t& value, const FsmEnumType& type) {
     const auto* json = Take(name);
     if (!json) return;
     if (json->is_number_integer()) {

@@ -12,9 +12,9 @@
 
 namespace rr::platform::fsm {
 
-class FsmVariables;
-class FsmEventTarget;
-class FsmTemplateControl;
+class VariableSet;
+class EventTarget;
+class TemplateControl;
 
 // Reads an action's parameters from its authored JSON and binds variable references to the
 // machine's variables. A key that is absent keeps the value the action was constructed with. Faults
@@ -22,17 +22,17 @@ class FsmTemplateControl;
 // and leave the parameter as constructed.
 class FsmParamReader {
 public:
-    FsmParamReader(const nlohmann::ordered_json& params, FsmVariables& variables, std::string context);
+    FsmParamReader(const nlohmann::ordered_json& params, VariableSet& variables, std::string context);
 
     void Param(std::string_view name, FsmParam& param);
     // A parameter of any kind: a variable reference takes the variable's kind; a constant needs
     // `type` (usually the kind of a variable declared before it).
-    void Param(std::string_view name, FsmAny& param, std::optional<VarType> type = std::nullopt,
+    void Param(std::string_view name, AnyParam& param, std::optional<VarType> type = std::nullopt,
                FsmEnumTypePtr enumType = {});
-    void Param(std::string_view name, FsmEventParam& event);
-    void Param(std::string_view name, FsmTargetObject& target);
-    void Param(std::string_view name, FsmEventTarget& target);
-    void Param(std::string_view name, FsmTemplateControl& control);
+    void Param(std::string_view name, EventParam& event);
+    void Param(std::string_view name, TargetObject& target);
+    void Param(std::string_view name, EventTarget& target);
+    void Param(std::string_view name, TemplateControl& control);
     // Plain settings that can only be constants.
     void Param(std::string_view name, bool& value);
     void Param(std::string_view name, std::int32_t& value);
@@ -43,13 +43,13 @@ public:
     requires std::is_enum_v<E>
     void Param(std::string_view name, E& value, const FsmEnumType& type) {
         auto v = static_cast<std::int32_t>(value);
-        EnumParam(name, v, type);
+        ReadEnum(name, v, type);
         value = static_cast<E>(v);
     }
 
     // The raw JSON of a key (null when absent), for parameter kinds with their own layout.
     const nlohmann::ordered_json& Raw(std::string_view name);
-    FsmVariables& Variables() { return variables_; }
+    VariableSet& Variables() { return variables_; }
     const std::string& Context() const { return context_; }
     void Error(std::string_view name, std::string_view what);
 
@@ -57,11 +57,11 @@ public:
     bool Finish();
 
 private:
-    void EnumParam(std::string_view name, std::int32_t& value, const FsmEnumType& type);
+    void ReadEnum(std::string_view name, std::int32_t& value, const FsmEnumType& type);
     const nlohmann::ordered_json* Take(std::string_view name);
 
     const nlohmann::ordered_json& params_;
-    FsmVariables& variables_;
+    VariableSet& variables_;
     std::string context_;
     std::set<std::string, std::less<>> claimed_;
     bool ok_ = true;

@@ -1,7 +1,7 @@
 #include "platform/fsm/GlobalVariables.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/fsm/FsmResetHook.h"
 
 #include <fmt/format.h>
 
@@ -9,7 +9,7 @@ namespace rr::platform::fsm {
 
 namespace {
 
-FsmVariable* FindLogged(std::string_view name, VarType type) {
+Variable* FindLogged(std::string_view name, VarType type) {
     auto* v = GlobalVariables::Variables().Find(name, type);
     if (!v) Log::Error(fmt::format("GlobalVariables: no {} variable \"{}\"", ToString(type), name));
     return v;
@@ -25,13 +25,9 @@ bool Declare(std::string_view name, FsmValue value) {
 
 } // namespace
 
-FsmVariables& GlobalVariables::Variables() {
-    static FsmVariables variables;
-    static const bool resetHooked = [] {
-        Engine::AddResetHook([] { GlobalVariables::Reset(); });
-        return true;
-    }();
-    (void)resetHooked;
+VariableSet& GlobalVariables::Variables() {
+    static VariableSet variables;
+    EnsureFsmResetHook();
     return variables;
 }
 
@@ -108,7 +104,7 @@ bool GlobalVariables::SetString(std::string_view name, std::string_view value) {
 }
 
 bool GlobalVariables::DeclareFromJson(const nlohmann::ordered_json& json, std::string_view context) {
-    FsmVariables parsed;
+    VariableSet parsed;
     bool ok = parsed.LoadJson(json, context);
     for (std::size_t i = 0; i < parsed.Count(); ++i) {
         auto& v = parsed.At(i);

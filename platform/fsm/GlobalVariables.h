@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/fsm/FsmVariables.h"
+#include "platform/fsm/VariableSet.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -39,7 +39,7 @@ public:
     static bool DeclareFromJson(const nlohmann::ordered_json& json, std::string_view context);
 
     // The set itself, for parameters that bind to a global and for listing.
-    static FsmVariables& Variables();
+    static VariableSet& Variables();
     static void Reset();
     // Changes on every Reset, so cached look-ups know to look again.
     static std::uint64_t Epoch();

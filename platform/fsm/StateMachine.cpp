@@ -60,7 +60,7 @@ FsmObjectRef AsSceneObject(const Ref<Object>& ref) {
 
 } // namespace
 
-void FsmVariableField::DeclareFields(FieldVisitor& f) {
+void VariableField::DeclareFields(FieldVisitor& f) {
     f("name", name);
     f("value", value);
     AnyObjectAccess access(object);
@@ -80,7 +80,7 @@ void StateMachine::SetFsmName(std::string name) {
     machine_->SetName(fsmName_);
 }
 
-void StateMachine::SetTemplate(std::shared_ptr<FsmTemplate> machineTemplate) {
+void StateMachine::SetTemplate(std::shared_ptr<MachineTemplate> machineTemplate) {
     template_ = std::move(machineTemplate);
     Rebuild(template_ ? template_->Definition() : nullptr);
 }
@@ -109,7 +109,7 @@ void StateMachine::WriteFields() {
     for (std::size_t i = 0; i < vars.Count(); ++i) {
         const auto& v = vars.At(i);
         auto& field = variables_[i];
-        field = FsmVariableField{};
+        field = VariableField{};
         field.name = v.name;
         const auto& value = v.value;
         if (IsObjectKind(value.Type())) {
@@ -159,7 +159,7 @@ void StateMachine::DeclareFields(FieldVisitor& f) {
     auto name = fsmName_;
     auto machineTemplate = template_;
     f("fsmName", name);
-    f("fsmTemplate", machineTemplate);
+    f("template", machineTemplate);
     f("variables", variables_);
     if (name != fsmName_) SetFsmName(name);
     if (machineTemplate != template_ && !machine_->HasStarted()) SetTemplate(std::move(machineTemplate));

@@ -2,7 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/fsm/Fsm.h"
-#include "platform/fsm/FsmTemplate.h"
+#include "platform/fsm/MachineTemplate.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@ namespace rr::platform::fsm {
 
 // One variable value as the component's field declaration carries it (Instantiate, authored JSON,
 // text dumps): the value's text form, or the handle(s) of object kinds, so copies remap them.
-struct FsmVariableField {
+struct VariableField {
     std::string name;
     std::string value;
     Ref<Object> object;
@@ -29,7 +29,7 @@ struct FsmVariableField {
 // and ends when its object is destroyed, also from inside one of its own actions.
 //
 // Authored in a template as {"type": "StateMachine", "enabled": false, "fields": {"fsmName": "Quest",
-// "fsmTemplate": "Fsm/Quest", "variables": [{"name": "Progress", "value": "0"}]}}.
+// "template": "Fsm/Quest", "variables": [{"name": "Progress", "value": "0"}]}}.
 class StateMachine : public Behaviour {
     RR_COMPONENT(StateMachine)
 
@@ -41,14 +41,14 @@ public:
 
     const std::string& FsmName() const { return fsmName_; }
     void SetFsmName(std::string name);
-    const std::shared_ptr<FsmTemplate>& Template() const { return template_; }
+    const std::shared_ptr<MachineTemplate>& Template() const { return template_; }
     // Replaces the machine by a new one of the template (only before it has started).
-    void SetTemplate(std::shared_ptr<FsmTemplate> machineTemplate);
+    void SetTemplate(std::shared_ptr<MachineTemplate> machineTemplate);
     void SetDefinition(FsmDefinitionPtr definition);
 
     fsm::Fsm& Fsm() const { return *machine_; }
     const std::shared_ptr<fsm::Fsm>& MachinePtr() const { return machine_; }
-    FsmVariables& Variables() const { return machine_->Variables(); }
+    VariableSet& Variables() const { return machine_->Variables(); }
     bool HasStarted() const { return machine_->HasStarted(); }
     const std::string& ActiveStateName() const { return machine_->ActiveStateName(); }
     void SendEvent(std::string_view eventName) { machine_->SendEvent(eventName); }
@@ -71,8 +71,8 @@ private:
     void ApplyFields();
 
     std::string fsmName_;
-    std::shared_ptr<FsmTemplate> template_;
-    std::vector<FsmVariableField> variables_;
+    std::shared_ptr<MachineTemplate> template_;
+    std::vector<VariableField> variables_;
     std::shared_ptr<fsm::Fsm> machine_;
 };
 

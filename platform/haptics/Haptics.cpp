@@ -1,5 +1,6 @@
 #include "platform/haptics/Haptics.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
 namespace rr::platform {
@@ -14,8 +15,16 @@ struct State {
 
 State& GetState() {
     static State state;
+    static const bool resetHook = [] {
+        Engine::AddResetHook([] { Haptics::Reset(); });
+        return true;
+    }();
+    (void)resetHook;
     return state;
 }
+
+// Hooks are installed before main, never while the engine is walking a hook list.
+[[maybe_unused]] const bool kHooksInstalled = (GetState(), true);
 
 void Record(Haptics::Kind kind, HapticType type) {
     State& state = GetState();

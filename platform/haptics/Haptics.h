@@ -37,7 +37,7 @@ public:
     // Requests since the last reset, including those no longer kept in Recorded().
     static std::size_t TotalCount();
     static void ClearRecord();
-    // Forgets the initialisation and the record (a clean world).
+    // Forgets the initialisation and the record; Engine::Reset does this too.
     static void Reset();
 };
 

@@ -43,6 +43,11 @@ void Input::EnsureEngineHooks() {
     (void)installed;
 }
 
+namespace {
+// Hooks are installed before main, never while the engine is walking a hook list.
+[[maybe_unused]] const bool kHooksInstalled = (Input::EnsureEngineHooks(), true);
+} // namespace
+
 void Input::SetSource(std::shared_ptr<IInputSource> source) {
     EnsureEngineHooks();
     S().source = std::move(source);

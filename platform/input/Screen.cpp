@@ -21,6 +21,9 @@ Size& State() {
     return size;
 }
 
+// Hooks are installed before main, never while the engine is walking a hook list.
+[[maybe_unused]] const bool kHooksInstalled = (State(), true);
+
 } // namespace
 
 int Screen::width() {

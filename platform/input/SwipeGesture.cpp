@@ -33,6 +33,9 @@ State& S() {
     return state;
 }
 
+// Hooks are installed before main, never while the engine is walking a hook list.
+[[maybe_unused]] const bool kHooksInstalled = (S(), true);
+
 class Subscription final : public rx::IDisposable {
 public:
     explicit Subscription(std::weak_ptr<Entry> entry) : entry_(std::move(entry)) {}

@@ -18,7 +18,16 @@ struct ParsedUrl {
     std::string path;   // "/..." with the query
 };
 
+bool HasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f;
+    });
+}
+
 bool ParseUrl(const std::string& url, ParsedUrl& out) {
+    // Control characters (CR, LF ...) would let a URL write its own request lines.
+    if (HasControlCharacter(url) || url.find(' ') != std::string::npos) return false;
     const auto schemeEnd = url.find("://");
     if (schemeEnd == std::string::npos) return false;
     std::string scheme = url.substr(0, schemeEnd);
@@ -193,8 +202,23 @@ HttpResponse HttpClient::Execute(const HttpRequest& request,
     client.set_write_timeout(request.readTimeout);
 
     httplib::Headers headers;
-    for (const auto& [name, value] : request.headers)
+    for (const auto& [name, value] : request.headers) {
+        // A line break in a header would let it add headers or a body of its own.
+        const bool badValue = std::any_of(value.begin(), value.end(),
+                                          [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+        if (name.empty() || HasControlCharacter(name) || name.find_first_of(" :") != std::string::npos ||
+            badValue) {
+            response.error = HttpError::Failed;
+            response.errorText = "invalid header \"" + name + "\"";
+            return response;
+        }
         headers.emplace(name, value);
+    }
+    if (HasControlCharacter(request.contentType)) {
+        response.error = HttpError::Failed;
+        response.errorText = "invalid content type";
+        return response;
+    }
 
     track(&client);
     const auto started = std::chrono::steady_clock::now();

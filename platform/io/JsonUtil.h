@@ -35,8 +35,8 @@ public:
     static std::optional<OrderedJson> Parse(std::string_view text, std::string* error = nullptr);
 
     // Reads member `name` of `object` into `out` when it is present and of a fitting kind; otherwise
-    // leaves `out` as it was and returns false. Integers must fit the target type; a float target
-    // takes any number. Never throws.
+    // leaves `out` as it was and returns false. Numbers must fit the target type (a float target
+    // takes integers too). Never throws.
     template <class T>
     static bool Read(const OrderedJson& object, std::string_view name, T& out);
 
@@ -73,7 +73,12 @@ bool JsonUtil::ReadValue(const OrderedJson& value, T& out) {
         return false;
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!value.is_number()) return false;
-        out = static_cast<T>(value.get<double>());
+        const double v = value.get<double>();
+        // A number the target cannot hold (1e300 into a float) is not read as infinity.
+        if (v > static_cast<double>(std::numeric_limits<T>::max()) ||
+            v < -static_cast<double>(std::numeric_limits<T>::max()))
+            return false;
+        out = static_cast<T>(v);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!value.is_string()) return false;

@@ -80,6 +80,9 @@ void SaveDefaultOnQuit() {
     });
 }
 
+// Installed before main; a world reset drops the application's listeners, so listen again after each.
+[[maybe_unused]] const bool kListening = (Engine::AddResetHook(SaveDefaultOnQuit), SaveDefaultOnQuit(), true);
+
 } // namespace
 
 PreferencesStore::PreferencesStore(std::filesystem::path file)
@@ -246,13 +249,6 @@ void PreferencesStore::SetRenameFunction(RenameFunction rename) {
 }
 
 PreferencesStore& PreferencesStore::Default() {
-    static const bool listening = [] {
-        // A world reset drops the application's listeners; listen again after each.
-        Engine::AddResetHook(SaveDefaultOnQuit);
-        SaveDefaultOnQuit();
-        return true;
-    }();
-    (void)listening;
     auto& slot = DefaultSlot();
     if (!slot) slot = std::make_unique<PreferencesStore>(DataFolder::File(kFileName));
     return *slot;

@@ -66,7 +66,7 @@ public:
 
     // One step of `dt` seconds; the tween manager calls this.
     void Advance(float dt);
-    // False once the frame it was made in has passed; a tween waits for the next frame.
+    // True during the frame it was made in; a tween waits for the next frame.
     bool IsBornIn(std::int64_t frame) const { return bornFrame_ == frame; }
 
 protected:

@@ -199,4 +199,9 @@ void Tweens::EnsureEngineHooks() {
     (void)installed;
 }
 
+namespace {
+// Hooks are installed before main, never while the engine is walking a hook list.
+[[maybe_unused]] const bool kHooksInstalled = (Tweens::EnsureEngineHooks(), true);
+} // namespace
+
 } // namespace rr::platform

@@ -18,6 +18,26 @@ TweenPtr DOLocalRotate(const Ref<Transform>& target, const Vector3& endEulerAngl
 TweenPtr DOScale(const Ref<Transform>& target, const Vector3& endValue, float duration);
 TweenPtr DOScale(const Ref<Transform>& target, float endValue, float duration);
 
+// The same on a live transform (a component's own transform()); the tween holds it by handle.
+inline TweenPtr DOMove(Transform& target, const Vector3& endValue, float duration) {
+    return DOMove(Ref<Transform>(&target), endValue, duration);
+}
+inline TweenPtr DOLocalMove(Transform& target, const Vector3& endValue, float duration) {
+    return DOLocalMove(Ref<Transform>(&target), endValue, duration);
+}
+inline TweenPtr DORotate(Transform& target, const Vector3& endEulerAngles, float duration) {
+    return DORotate(Ref<Transform>(&target), endEulerAngles, duration);
+}
+inline TweenPtr DOLocalRotate(Transform& target, const Vector3& endEulerAngles, float duration) {
+    return DOLocalRotate(Ref<Transform>(&target), endEulerAngles, duration);
+}
+inline TweenPtr DOScale(Transform& target, const Vector3& endValue, float duration) {
+    return DOScale(Ref<Transform>(&target), endValue, duration);
+}
+inline TweenPtr DOScale(Transform& target, float endValue, float duration) {
+    return DOScale(Ref<Transform>(&target), endValue, duration);
+}
+
 // The tween manager: every live tween, advanced by the engine's frame (Normal tweens in the Update
 // phase with the scaled or unscaled frame time, Fixed tweens in each physics step with the fixed
 // step time). Main thread only.

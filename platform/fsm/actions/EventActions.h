@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/fsm/EventTarget.h"
 #include "platform/fsm/FsmAction.h"
-#include "platform/fsm/FsmEventTarget.h"
 #include "platform/fsm/FsmParamReader.h"
 
 namespace rr::platform::fsm {
@@ -14,8 +14,8 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
 
-    FsmFloat time{1.0f};
-    FsmEventParam finishEvent;
+    FloatParam time{1.0f};
+    EventParam finishEvent;
     bool realTime = false;
 
 private:
@@ -31,8 +31,8 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
 
-    FsmEventTarget eventTarget;
-    FsmEventParam sendEvent;
+    EventTarget eventTarget;
+    EventParam sendEvent;
     bool everyFrame = false;
 };
 
@@ -43,7 +43,7 @@ public:
     void DeclareParams(FsmParamReader& p) override;
     void OnEnter() override;
 
-    FsmString text;
+    StringParam text;
     Level level = Level::Info;
 };
 

@@ -16,8 +16,8 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
 
-    FsmInt intVariable;
-    FsmInt add;
+    IntParam intVariable;
+    IntParam add;
     bool everyFrame = false;
 };
 
@@ -28,8 +28,8 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
 
-    FsmFloat floatVariable;
-    FsmFloat add;
+    FloatParam floatVariable;
+    FloatParam add;
     bool everyFrame = false;
     bool perSecond = false;
 
@@ -45,10 +45,10 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
 
-    FsmInt integer1;
-    FsmInt integer2;
+    IntParam integer1;
+    IntParam integer2;
     FsmArithmetic operation = FsmArithmetic::Add;
-    FsmInt storeResult;
+    IntParam storeResult;
     bool everyFrame = false;
 
 private:
@@ -62,10 +62,10 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
 
-    FsmFloat float1;
-    FsmFloat float2;
+    FloatParam float1;
+    FloatParam float2;
     FsmArithmetic operation = FsmArithmetic::Add;
-    FsmFloat storeResult;
+    FloatParam storeResult;
     bool everyFrame = false;
 
 private:

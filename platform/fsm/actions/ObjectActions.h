@@ -11,8 +11,8 @@ public:
     void DeclareParams(FsmParamReader& p) override;
     void OnEnter() override;
 
-    FsmTargetObject gameObject;
-    FsmBool activate{true};
+    TargetObject gameObject;
+    BoolParam activate{true};
 };
 
 // "LoadScene": loads the scene of that name at the end of the frame, alone or on top of the loaded
@@ -23,7 +23,7 @@ public:
     void DeclareParams(FsmParamReader& p) override;
     void OnEnter() override;
 
-    FsmString sceneName;
+    StringParam sceneName;
     bool additive = false;
 };
 
@@ -32,7 +32,7 @@ public:
     void DeclareParams(FsmParamReader& p) override;
     void OnEnter() override;
 
-    FsmString sceneName;
+    StringParam sceneName;
 };
 
 } // namespace rr::platform::fsm

@@ -12,8 +12,8 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
 
-    FsmAny variable;
-    FsmAny value;
+    AnyParam variable;
+    AnyParam value;
     bool everyFrame = false;
 };
 
@@ -25,11 +25,11 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
 
-    FsmInt integer1;
-    FsmInt integer2;
-    FsmEventParam equal;
-    FsmEventParam lessThan;
-    FsmEventParam greaterThan;
+    IntParam integer1;
+    IntParam integer2;
+    EventParam equal;
+    EventParam lessThan;
+    EventParam greaterThan;
     bool everyFrame = false;
 
 private:
@@ -42,12 +42,12 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
 
-    FsmFloat float1;
-    FsmFloat float2;
-    FsmFloat tolerance{0.0f};
-    FsmEventParam equal;
-    FsmEventParam lessThan;
-    FsmEventParam greaterThan;
+    FloatParam float1;
+    FloatParam float2;
+    FloatParam tolerance{0.0f};
+    EventParam equal;
+    EventParam lessThan;
+    EventParam greaterThan;
     bool everyFrame = false;
 
 private:
@@ -61,9 +61,9 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
 
-    FsmBool boolVariable;
-    FsmEventParam isTrue;
-    FsmEventParam isFalse;
+    BoolParam boolVariable;
+    EventParam isTrue;
+    EventParam isFalse;
     bool everyFrame = false;
 
 private:
@@ -77,10 +77,10 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
 
-    FsmString string1;
-    FsmString string2;
-    FsmEventParam equal;
-    FsmEventParam notEqual;
+    StringParam string1;
+    StringParam string2;
+    EventParam equal;
+    EventParam notEqual;
     bool ignoreCase = false;
     bool everyFrame = false;
 

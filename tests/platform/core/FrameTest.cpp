@@ -49,6 +49,30 @@ protected:
     void Update() override { ++updates; }
 };
 
+// In its Update, kills (DestroyImmediate), disables or deactivates its victim.
+class Killer : public Behaviour {
+    RR_COMPONENT(Killer)
+public:
+    enum class Way { DestroyImmediate, Disable, Deactivate } way = Way::DestroyImmediate;
+    Ref<Counter> victim;
+
+protected:
+    void Update() override {
+        if (!victim) return;
+        switch (way) {
+        case Way::DestroyImmediate:
+            DestroyImmediate(Ref<Component>(victim));
+            break;
+        case Way::Disable:
+            victim->SetEnabled(false);
+            break;
+        case Way::Deactivate:
+            victim->gameObject().SetActive(false);
+            break;
+        }
+    }
+};
+
 class FrameTest : public test::EngineFixture {
 protected:
     void SetUp() override {
@@ -184,6 +208,19 @@ TEST_F(FrameTest, AThrowingHookIsLoggedWithTheComponentAndTheFrameGoesOn) {
     EXPECT_TRUE(log.Contains(LogLevel::Exception, "hook failed"));
 }
 
+TEST_F(FrameTest, AComponentStoppedEarlierInTheSamePassGetsNoUpdate) {
+    for (Killer::Way way : {Killer::Way::DestroyImmediate, Killer::Way::Disable, Killer::Way::Deactivate}) {
+        auto killer = GameObject::Create("K")->AddComponent<Killer>();
+        auto victim = GameObject::Create("V")->AddComponent<Counter>();
+        killer->way = way;
+        killer->victim = victim;
+        StepFrames(1); // both start; the killer acts before the victim's Update
+        EXPECT_EQ(victim ? victim->updates : 0, 0) << static_cast<int>(way);
+        StepFrames(2);
+        EXPECT_EQ(victim ? victim->updates : 0, 0) << static_cast<int>(way);
+    }
+}
+
 TEST_F(FrameTest, ResetClearsTheWorldAndRunsResetHooksKeepingRegistrations) {
     static int resets = 0;
     static int hookRuns = 0;
@@ -201,6 +238,30 @@ TEST_F(FrameTest, ResetClearsTheWorldAndRunsResetHooksKeepingRegistrations) {
     StepFrames(1);
     EXPECT_EQ(hookRuns, 3) << "frame hooks survive the reset";
     Engine::RemoveResetHook(r);
+}
+
+TEST_F(FrameTest, HooksAddedOrRemovedWhileTheirPhaseRunsWaitForTheNextWalk) {
+    static std::vector<std::string> runs;
+    runs.clear();
+    static HookId self = 0;
+    static HookId early = 0;
+    hooks.push_back(Engine::AddFrameHook(FramePhase::Update, 10, [] {
+        runs.push_back("adder");
+        if (runs.size() == 1) {
+            // A lower order lands before the running hook: it must not shift the walk.
+            early = Engine::AddFrameHook(FramePhase::Update, -10, [] { runs.push_back("early"); });
+        }
+    }));
+    self = Engine::AddFrameHook(FramePhase::Update, 20, [] {
+        runs.push_back("once");
+        Engine::RemoveFrameHook(self); // removes itself while running
+    });
+    hooks.push_back(self);
+    hooks.push_back(Engine::AddFrameHook(FramePhase::Update, 30, [] { runs.push_back("last"); }));
+    StepFrames(2);
+    const std::vector<std::string> expected = {"adder", "once", "last", "early", "adder", "last"};
+    EXPECT_EQ(runs, expected);
+    Engine::RemoveFrameHook(early);
 }
 
 } // namespace

@@ -207,6 +207,12 @@ TEST_F(InstantiateTest, BrokenTemplatesAreLoggedAndGiveEmpty) {
         EXPECT_TRUE(log.Contains(c.logged)) << c.json;
     }
     EXPECT_FALSE(Resources::Load<GameObject>("No/Such/Path"));
+    for (const char* p : {"Parts/Engine/B", "Parts/Engine/A", "Parts/EngineX/C", "Parts/Engine"}) {
+        Resources::RegisterTemplateJson(p, R"({"name": "Part"})");
+    }
+    std::vector<Ref<GameObject>> parts;
+    Resources::LoadAll<GameObject>("Parts/Engine", parts);
+    EXPECT_EQ(parts.size(), 2u) << "only what lies under the folder";
     EXPECT_FALSE(Resources::Load<Tuning>("No/Such/Path"));
 }
 
@@ -223,6 +229,15 @@ TEST_F(InstantiateTest, AssetsCopyByTheirFieldsAndLoadFromJson) {
     EXPECT_FLOAT_EQ(slow->power, 0.5f);
     EXPECT_EQ(slow->resourcePath(), "Tunings/Slow");
     EXPECT_FALSE(Resources::Load<Linker>("Tunings/Slow")) << "a path of another kind gives empty";
+
+    auto inline_ = TemplateLoader::LoadTemplate(
+        R"({"components": [{"type": "Linker", "fields": {"tuning": {"type": "Tuning", "fields": {"power": 3}}}}]})",
+        "test");
+    ASSERT_TRUE(inline_);
+    auto linker = inline_->GetComponent<Linker>();
+    ASSERT_TRUE(linker && linker->tuning);
+    EXPECT_FLOAT_EQ(linker->tuning->power, 3.0f);
+    EXPECT_TRUE(linker->tuning->resourcePath().empty());
 }
 
 } // namespace

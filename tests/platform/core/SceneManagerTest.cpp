@@ -114,8 +114,11 @@ TEST_F(SceneManagerTest, KeptObjectsSurviveLoadsAndUnloadCompletesAtTheEndOfTheF
     EXPECT_TRUE(keeper);
     EXPECT_FALSE(SceneManager::UnloadSceneAsync("MainMenu")) << "the last loaded scene stays";
 
+    auto mover = GameObject::Create("Mover");
+    EXPECT_TRUE(SceneManager::MoveGameObjectToScene(mover, SceneManager::DontDestroyOnLoadScene()));
     SceneManager::LoadScene("Level_002");
     EXPECT_TRUE(keeper);
+    EXPECT_TRUE(mover);
     EXPECT_EQ(SceneManager::sceneCount(), 1);
 }
 

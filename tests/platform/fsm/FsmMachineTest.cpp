@@ -302,6 +302,10 @@ TEST_F(FsmMachineTest, AuthoringFaultsAreLoggedAndTheRestStillRuns) {
                        {"type": "IntAdd", "intVariable": {"var": "s"}, "add": 1},
                        {"type": "IntAdd", "intVariable": {"var": "n"}, "add": "two"},
                        {"type": "IntAdd", "intVariable": {"var": "n"}, "ad": 5},
+                       {"type": "SendEvent", "eventTarget": 5, "sendEvent": 7},
+                       {"type": "SendEvent", "eventTarget": {"machine": "Other", "object": "nobody"}},
+                       {"type": "Wait", "realTime": "yes", "time": {"var": "s"}},
+                       {"type": "SetVariable", "variable": 3, "value": 4},
                        {"type": "IntAdd", "intVariable": {"var": "n"}, "add": 2}],
            "transitions": [{"event": "GO", "to": "Missing"}, {"event": "FINISHED"}]},
           {"name": "A"}
@@ -311,8 +315,11 @@ TEST_F(FsmMachineTest, AuthoringFaultsAreLoggedAndTheRestStillRuns) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, fault)) << fault;
     log.Clear();
     auto fsm = Fsm::Create(def);
-    for (const char* fault : {"unknown action type", "no variable \"missing\"", "is string, not int",
-                              "is not a int value", "\"ad\": unknown parameter"})
+    for (const char* fault :
+         {"unknown action type", "no variable \"missing\"", "is string, not int", "is not a int value",
+          "\"ad\": unknown parameter", "an event target is", "an event is given by its name",
+          "\"object\": \"nobody\" is not a sceneObject value", "expected true or false",
+          "is string, not float", "must name a variable"})
         EXPECT_TRUE(log.Contains(LogLevel::Error, fault)) << fault;
     fsm->Start();
     // The faulty adds add their constructed default (0) or nothing; the good one adds 2; the

@@ -1,6 +1,6 @@
 #include "platform/fsm/FsmValue.h"
 
-#include "platform/fsm/FsmVariables.h"
+#include "platform/fsm/VariableSet.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -144,7 +144,7 @@ TEST(FsmVariablesTest, JsonDeclaresEveryKindAndReportsBadEntries) {
         {"name": "count", "type": "string"}
     ])");
     test::LogCapture log;
-    FsmVariables vars;
+    VariableSet vars;
     EXPECT_FALSE(vars.LoadJson(json, "test"));
     EXPECT_EQ(vars.Count(), 12u);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "broken"));
@@ -161,13 +161,13 @@ TEST(FsmVariablesTest, JsonDeclaresEveryKindAndReportsBadEntries) {
     EXPECT_EQ(list[11], (std::pair<std::string, std::string>{"ids", "[\"a\",\"b\"]"}));
 
     // The written form loads back to the same variables.
-    FsmVariables again;
+    VariableSet again;
     EXPECT_TRUE(again.LoadJson(vars.ToJson(), "again"));
     EXPECT_EQ(again.ListAsText(), list);
 }
 
 TEST(FsmVariablesTest, TypedAccessRefusesOtherKindsAndMissingNames) {
-    FsmVariables vars;
+    VariableSet vars;
     vars.Declare("n", FsmValue::Int(1));
     vars.Declare("s", FsmValue::String("x"));
     EXPECT_FALSE(vars.SetInt("s", 5));
@@ -183,10 +183,10 @@ TEST(FsmVariablesTest, TypedAccessRefusesOtherKindsAndMissingNames) {
 }
 
 TEST(FsmVariablesTest, CopiesAreIndependent) {
-    FsmVariables a;
+    VariableSet a;
     a.Declare("ids", FsmValue::Array(VarType::Int, {FsmValue::Int(1)}));
     a.Declare("name", FsmValue::String("a"));
-    FsmVariables b = a;
+    VariableSet b = a;
     b.SetString("name", "b");
     b.Find("ids")->value.Items().push_back(FsmValue::Int(2));
     EXPECT_EQ(a.GetString("name"), "a");

@@ -4,10 +4,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Resources.h"
+#include "platform/core/SceneDump.h"
 #include "platform/core/SceneManager.h"
 #include "platform/fsm/FsmActionRegistry.h"
-#include "platform/fsm/FsmTemplateControl.h"
 #include "platform/fsm/GlobalVariables.h"
+#include "platform/fsm/TemplateControl.h"
 #include "tests/platform/fsm/FsmTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -47,10 +48,19 @@ public:
         }
         Finish();
     }
-    FsmTemplateControl control;
+    TemplateControl control;
 
 private:
     std::shared_ptr<fsm::Fsm> sub_;
+};
+
+// Counts its late updates into a variable; a late-running action the way a look-at would be.
+class LateCountAction : public FsmAction {
+public:
+    LateCountAction() { RequireLateUpdate(); }
+    void DeclareParams(FsmParamReader& p) override { p.Param("counter", counter); }
+    void OnLateUpdate() override { counter.SetValue(counter.Value() + 1); }
+    IntParam counter;
 };
 
 class StateMachineTest : public ::testing::Test {
@@ -58,9 +68,13 @@ protected:
     static void SetUpTestSuite() {
         FsmActionRegistry::Register<DestroyOwnerAction>("TestDestroyOwner");
         FsmActionRegistry::Register<RunTemplateAction>("TestRunTemplate");
-        FsmTemplate::Register("Tests/Fsm/Counter", ReadData("counter.json"));
-        FsmTemplate::Register("Tests/Fsm/Switch", ReadData("switch.json"));
-        FsmTemplate::Register("Tests/Fsm/Runaway", ReadData("runaway.json"));
+        FsmActionRegistry::Register<LateCountAction>("TestLateCount");
+        MachineTemplate::Register("Tests/Fsm/Counter", ReadData("counter.json"));
+        MachineTemplate::Register("Tests/Fsm/Switch", ReadData("switch.json"));
+        MachineTemplate::Register("Tests/Fsm/Runaway", ReadData("runaway.json"));
+        MachineTemplate::Register("Tests/Fsm/Notify", R"({"states": [
+            {"name": "Wait", "actions": [{"type": "Wait", "time": 0.05}], "transitions": [{"event": "FINISHED", "to": "Tell"}]},
+            {"name": "Tell", "actions": [{"type": "SendEvent", "eventTarget": {"machine": "Parent"}, "sendEvent": "CHILD/DONE"}]}]})");
     }
     void SetUp() override { Engine::Reset(); }
     void TearDown() override { Engine::Reset(); }
@@ -73,7 +87,7 @@ protected:
                                         const char* name = "", bool enabled = true) {
         auto machine = object->AddComponent<StateMachine>();
         machine->SetFsmName(name);
-        machine->SetTemplate(FsmTemplate::Load(path));
+        machine->SetTemplate(MachineTemplate::Load(path));
         machine->SetEnabled(enabled);
         return machine;
     }
@@ -132,6 +146,18 @@ TEST_F(StateMachineTest, AuthoredOffStartsOnTheUpdateAfterItIsSwitchedOn) {
     EXPECT_EQ(machine->ActiveStateName(), "Waiting");
 }
 
+TEST_F(StateMachineTest, LateActionsRunAfterEveryUpdateOfTheFrame) {
+    auto object = GameObject::Create("Turret");
+    auto machine = object->AddComponent<StateMachine>();
+    machine->SetDefinition(Definition(R"({"variables": [{"name": "late", "type": "int"}],
+        "states": [{"name": "Aim", "actions": [{"type": "TestLateCount", "counter": {"var": "late"}}]}]})"));
+    Frames(3);
+    EXPECT_EQ(machine->Variables().GetInt("late"), 3);
+    object->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(machine->Variables().GetInt("late"), 3);
+}
+
 TEST_F(StateMachineTest, GlobalEventBroadcastReachesMachinesOnDifferentObjects) {
     auto a = AddMachine(GameObject::Create("A"), "Tests/Fsm/Switch");
     auto b = AddMachine(GameObject::Create("B"), "Tests/Fsm/Switch");
@@ -168,6 +194,15 @@ TEST_F(StateMachineTest, TemplateCopiedTwiceKeepsSeparateVariables) {
     EXPECT_FALSE(third->HasStarted());
 }
 
+TEST_F(StateMachineTest, SceneDumpShowsTheCurrentVariableValues) {
+    auto object = GameObject::Create("Counter");
+    auto machine = AddMachine(object, "Tests/Fsm/Counter", "Flow");
+    machine->Variables().SetInt("count", 12345);
+    auto dump = SceneDump::Dump(*object);
+    EXPECT_NE(dump.find("Flow"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("12345"), std::string::npos) << dump;
+}
+
 TEST_F(StateMachineTest, CopiedSceneObjectVariablePointsIntoTheCopy) {
     auto templ = GameObject::CreateTemplate("Car");
     auto child = GameObject::CreateTemplate("Marker");
@@ -190,7 +225,7 @@ TEST_F(StateMachineTest, MachineAuthoredInATemplateLoadsThroughResources) {
         "name": "Car",
         "children": [{"name": "Marker"}],
         "components": [{"type": "StateMachine", "enabled": false, "fields": {
-            "fsmName": "Flow", "fsmTemplate": "Tests/Fsm/Switch",
+            "fsmName": "Flow", "template": "Tests/Fsm/Switch",
             "variables": [{"name": "level", "value": "3"}, {"name": "target", "object": {"ref": "Marker"}},
                           {"name": "missing", "value": "1"}, {"name": "startedAt", "value": "soon"}]}}]})");
     auto car = Instantiate(Resources::LoadTemplate("Tests/Fsm/Car"));
@@ -302,14 +337,18 @@ TEST_F(StateMachineTest, ObjectValuesReadBackFromTheirTextInALoadedScene) {
     EXPECT_EQ(held.ToText(), "null");
 }
 
-TEST_F(StateMachineTest, ResetClearsGlobalVariables) {
+TEST_F(StateMachineTest, ResetClearsGlobalVariablesAndBroadcastListeners) {
     AddMachine(GameObject::Create("Level"), "Tests/Fsm/Switch");
+    auto outside = Fsm::Create(MachineTemplate::Load("Tests/Fsm/Switch")->Definition());
+    outside->Start();
     EXPECT_TRUE(GlobalVariables::HasInt("TEST/LEVEL_NUMBER"));
     GlobalVariables::SetString("TEST/NEXT_LEVEL", "Level_03");
     Engine::Reset();
     EXPECT_FALSE(GlobalVariables::Has("TEST/LEVEL_NUMBER"));
     EXPECT_FALSE(GlobalVariables::SetInt("TEST/LEVEL_NUMBER", 3));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "TEST/LEVEL_NUMBER"));
+    Broadcast("TEST/UPGRADE");
+    EXPECT_EQ(outside->ActiveStateName(), "Start");
 }
 
 TEST_F(StateMachineTest, SceneActionsLoadAndUnloadByNameAlsoFromAVariable) {
@@ -358,6 +397,17 @@ TEST_F(StateMachineTest, SubMachineFromATemplateTakesItsInputsAndRunsWithItsPare
     Frames(3);
     EXPECT_GE(sub->Variables().GetInt("count"), 52);
     EXPECT_EQ(sub->Owner(), Ref<GameObject>(&parent->gameObject()));
+
+    auto sameFrame = GameObject::Create("Parent")->AddComponent<StateMachine>();
+    sameFrame->SetFsmName("Parent");
+    sameFrame->SetDefinition(Definition(R"({"states": [
+        {"name": "Run", "actions": [{"type": "TestRunTemplate", "control": {"template": "Tests/Fsm/Notify"}}],
+         "transitions": [{"event": "CHILD/DONE", "to": "Done"}]},
+        {"name": "Done"}]})"));
+    Frames(1);
+    EXPECT_EQ(sameFrame->ActiveStateName(), "Run");
+    Frames(1); // the sub-machine tells its parent while the parent is updating it
+    EXPECT_EQ(sameFrame->ActiveStateName(), "Done");
 
     auto bad = GameObject::Create("Bad")->AddComponent<StateMachine>();
     bad->SetDefinition(Definition(R"({"states": [{"name": "Run", "actions": [

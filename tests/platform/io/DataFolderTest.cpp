@@ -1,7 +1,10 @@
 #include "platform/io/DataFolder.h"
 
+#include "platform/io/PreferencesStore.h"
 #include "tests/platform/io/TempFolder.h"
+#include "tests/support/LogCapture.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -52,6 +55,19 @@ TEST(DataFolderTest, FolderIsCreatedOnFirstUseOnly) {
     EXPECT_FALSE(std::filesystem::exists(folder));
     EXPECT_EQ(DataFolder::File("prefs.json"), folder / "prefs.json");
     EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+TEST(DataFolderTest, FolderThatCannotBeMadeIsLoggedAndTheStoreFailsToSave) {
+    test::TempFolder temp;
+    std::ofstream(temp / "occupied") << "a file, not a folder";
+    test::LogCapture log;
+    DataFolder::SetPath(temp / "occupied" / "data");
+    const auto file = DataFolder::File("prefs.json");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be created"));
+    PreferencesStore store(file);
+    store.SetInt("x", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
 }
 
 } // namespace

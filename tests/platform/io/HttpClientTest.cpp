@@ -131,6 +131,8 @@ TEST_F(HttpClientTest, UnreachableAndInvalidAddressesFail) {
         {"ftp://127.0.0.1/", HttpError::InvalidUrl},
         {"http:///path", HttpError::InvalidUrl},
         {"", HttpError::InvalidUrl},
+        {server.Url("/a\r\nX-Injected: 1"), HttpError::InvalidUrl},
+        {server.Url("/with space"), HttpError::InvalidUrl},
     };
     for (const auto& c : cases) {
         HttpRequest request;
@@ -143,6 +145,31 @@ TEST_F(HttpClientTest, UnreachableAndInvalidAddressesFail) {
         EXPECT_EQ(result->error, c.error) << c.url << ": " << result->errorText;
         EXPECT_FALSE(result->errorText.empty());
     }
+}
+
+TEST_F(HttpClientTest, HttpsToAPlainServerFailsItsHandshakeQuickly) {
+    HttpRequest request;
+    request.url = "https://127.0.0.1:" + std::to_string(server.port()) + "/";
+    request.connectionTimeout = 2s;
+    request.readTimeout = 2s;
+    std::optional<HttpResponse> result;
+    client.Send(request, [&](const HttpResponse& r) { result = r; });
+    ASSERT_TRUE(Await(result));
+    EXPECT_FALSE(result->answered());
+    EXPECT_EQ(result->error, HttpError::Ssl) << result->errorText;
+}
+
+TEST_F(HttpClientTest, HeadersThatWouldBreakTheRequestAreRefusedBeforeSending) {
+    const HttpHeaders bad[] = {
+        {{"X-A", "1\r\nX-Injected: 2"}}, {{"Bad Name", "v"}}, {{"", "v"}}, {{"X:Y", "v"}}};
+    for (const auto& headers : bad) {
+        std::optional<HttpResponse> result;
+        client.Get(server.Url(), headers, [&](const HttpResponse& r) { result = r; });
+        ASSERT_TRUE(Await(result));
+        EXPECT_EQ(result->error, HttpError::Failed) << headers[0].first;
+        EXPECT_NE(result->errorText.find("invalid header"), std::string::npos);
+    }
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(HttpClientTest, RequestsRunInOrderAndACallbackThatThrowsDoesNotStopTheOthers) {

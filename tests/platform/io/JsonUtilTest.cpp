@@ -117,6 +117,9 @@ TEST(JsonUtilTest, ReadToleratesMissingUnknownAndMistypedMembers) {
     float ratio = 0.0f;
     EXPECT_TRUE(JsonUtil::Read(record, "whole", ratio)) << "an integer reads as a float";
     EXPECT_EQ(ratio, 2.0f);
+    float huge = 1.0f;
+    EXPECT_FALSE(JsonUtil::Read(*JsonUtil::Parse(R"({"v":1e300})"), "v", huge)) << "not read as infinity";
+    EXPECT_EQ(huge, 1.0f);
     std::string name;
     EXPECT_TRUE(JsonUtil::Read(record, "name", name));
     EXPECT_EQ(name, "car");

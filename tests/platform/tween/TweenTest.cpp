@@ -1,6 +1,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Time.h"
+#include "platform/tween/TweenAnimation.h"
 #include "platform/tween/Tweens.h"
 #include "tests/support/EngineFixture.h"
 
@@ -212,7 +213,7 @@ TEST_F(TweenTest, RelativeAndLocalTweensOfAChild) {
     EXPECT_EQ(object->transform().localPosition(), Vector3(1, 12, 3));
     EXPECT_EQ(object->transform().position(), Vector3(101, 12, 3));
 
-    DOMove(target, {0, 0, 0}, 0.5f);
+    DOMove(object->transform(), {0, 0, 0}, 0.5f);
     StepFrames(5);
     EXPECT_EQ(object->transform().position(), Vector3(0, 0, 0));
     EXPECT_EQ(object->transform().localPosition(), Vector3(-100, 0, 0));
@@ -325,6 +326,36 @@ TEST_F(TweenTest, ZeroDurationCompletesOnTheFirstFrame) {
     StepFrames(1);
     EXPECT_EQ(value, 4.0f);
     EXPECT_EQ(completions, 1);
+}
+
+} // namespace
+} // namespace rr::platform
+
+namespace rr::platform {
+namespace {
+
+TEST_F(TweenTest, AuthoredAnimationPlaysOnceAtATimeAndRestartsFromItsFirstStart) {
+    auto animation = object->AddComponent<TweenAnimation>();
+    animation->kind = TweenAnimation::Kind::Scale;
+    animation->endValue = {2, 2, 2};
+    animation->duration = 0.5f;
+    animation->ease = Ease::Linear;
+
+    animation->Play();
+    StepFrames(3);
+    animation->Play(); // already running: no new tween
+    StepFrames(2);
+    EXPECT_EQ(object->transform().localScale(), Vector3(2, 2, 2));
+    EXPECT_FALSE(animation->IsPlaying());
+
+    animation->Restart();
+    EXPECT_EQ(object->transform().localScale(), Vector3(1, 1, 1)) << "back to where the first play began";
+    StepFrames(1);
+    EXPECT_NEAR(object->transform().localScale().x, 1.2f, 1e-5f);
+
+    animation->SetEnabled(false);
+    EXPECT_FALSE(animation->IsPlaying()) << "disabling kills it";
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
 } // namespace
