@@ -38,7 +38,7 @@ public:
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
     // The object's name; setting it renames the object.
-    const std::string& name() const;
+    const std::string& name() const override;
     void SetName(std::string name) override;
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;

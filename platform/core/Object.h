@@ -18,12 +18,26 @@ struct ObjectSlot {
     std::uint32_t generation = 1;
 };
 
-// Constant-initialised, so handles can be read during static initialisation.
-inline std::vector<ObjectSlot> gObjectSlots;
+// Constant-initialised and never destroyed, so handles can be read during static initialisation
+// and after static destruction has begun.
+struct ObjectSlotTable {
+    union {
+        std::vector<ObjectSlot> slots;
+    };
+    union {
+        std::vector<std::uint32_t> freeSlots;
+    };
+    constexpr ObjectSlotTable() : slots(), freeSlots() {}
+    ~ObjectSlotTable() {}
+    ObjectSlotTable(const ObjectSlotTable&) = delete;
+    ObjectSlotTable& operator=(const ObjectSlotTable&) = delete;
+};
+constinit inline ObjectSlotTable gObjectSlots;
 
 inline Object* LookupObject(std::uint32_t slot, std::uint32_t generation) {
-    if (slot >= gObjectSlots.size()) return nullptr;
-    const ObjectSlot& s = gObjectSlots[slot];
+    const auto& slots = gObjectSlots.slots;
+    if (slot >= slots.size()) return nullptr;
+    const ObjectSlot& s = slots[slot];
     return s.generation == generation ? s.object : nullptr;
 }
 
@@ -37,7 +51,8 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::string& name() const { return name_; }
+    // A component answers with its object's name.
+    virtual const std::string& name() const { return name_; }
     virtual void SetName(std::string name) { name_ = std::move(name); }
 
     // Unique for the process; never reused.

@@ -11,8 +11,7 @@ namespace rr::platform {
 
 namespace {
 std::vector<std::uint32_t>& FreeSlots() {
-    static std::vector<std::uint32_t> free;
-    return free;
+    return detail::gObjectSlots.freeSlots;
 }
 std::int64_t gNextInstanceId = 1;
 
@@ -46,7 +45,7 @@ World& World::Get() {
 }
 
 void World::Register(Object& object) {
-    auto& slots = detail::gObjectSlots;
+    auto& slots = detail::gObjectSlots.slots;
     std::uint32_t slot;
     if (!FreeSlots().empty()) {
         slot = FreeSlots().back();
@@ -61,7 +60,7 @@ void World::Register(Object& object) {
 }
 
 void World::Retire(Object& object) {
-    auto& slots = detail::gObjectSlots;
+    auto& slots = detail::gObjectSlots.slots;
     const std::uint32_t slot = ObjectAccess::slot(object);
     if (slot >= slots.size() || slots[slot].object != &object) return;
     slots[slot].object = nullptr;

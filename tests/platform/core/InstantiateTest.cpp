@@ -207,6 +207,12 @@ TEST_F(InstantiateTest, BrokenTemplatesAreLoggedAndGiveEmpty) {
         EXPECT_TRUE(log.Contains(c.logged)) << c.json;
     }
     EXPECT_FALSE(Resources::Load<GameObject>("No/Such/Path"));
+    for (const char* p : {"Parts/Engine/B", "Parts/Engine/A", "Parts/EngineX/C", "Parts/Engine"}) {
+        Resources::RegisterTemplateJson(p, R"({"name": "Part"})");
+    }
+    std::vector<Ref<GameObject>> parts;
+    Resources::LoadAll<GameObject>("Parts/Engine", parts);
+    EXPECT_EQ(parts.size(), 2u) << "only what lies under the folder";
     EXPECT_FALSE(Resources::Load<Tuning>("No/Such/Path"));
 }
 
