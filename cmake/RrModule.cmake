@@ -17,14 +17,6 @@ function(rr_module target folder)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} INTERFACE ${ARG_PUBLIC_DEPS})
   endif()
-  # A module's own link needs: every `*.cmake` under its folder is included here, with `target` set.
-  file(GLOB_RECURSE module_hooks CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cmake)
-  foreach(excluded IN LISTS ARG_EXCLUDE)
-    list(FILTER module_hooks EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${excluded}/")
-  endforeach()
-  foreach(hook IN LISTS module_hooks)
-    include(${hook})
-  endforeach()
 endfunction()
 
 # rr_test_suite(<name> <folder> [DEPS <dep>...]): one GoogleTest executable per test folder.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/profile/RecordJson.h"
+#include "platform/core/FieldVisitor.h"
 
 #include <cstdint>
 #include <string_view>
@@ -29,6 +30,12 @@ struct ResourceData {
     bool operator==(const ResourceData&) const = default;
 
     void Write(RecordWriter& w) const;
+    // Authored in configuration assets (costs, prices).
+    void DeclareFields(platform::FieldVisitor& f) {
+        f("Increase", Increase);
+        f("Type", Type);
+        f("Count", Count);
+    }
     void Read(const OrderedJson& json, const RecordReader& reader);
 };
 

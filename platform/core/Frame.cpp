@@ -25,6 +25,8 @@ constexpr int kPhaseCount = 6;
 struct HookTable {
     std::vector<std::shared_ptr<Hook>> phases[kPhaseCount];
     std::vector<std::pair<HookId, std::shared_ptr<std::function<void()>>>> resets;
+    // Hooks added while a phase runs wait here, so the running walk never sees its list shift.
+    std::vector<std::shared_ptr<Hook>> pending;
     HookId nextId = 1;
     int running = 0;
     bool dirty = false;
@@ -40,9 +42,21 @@ std::shared_ptr<FrameClock>& ClockSlot() {
     return clock;
 }
 
+void InsertHook(HookTable& t, std::shared_ptr<Hook> h) {
+    auto& list = t.phases[static_cast<int>(h->phase)];
+    auto at = std::upper_bound(list.begin(), list.end(), h->order,
+                               [](int o, const std::shared_ptr<Hook>& e) { return o < e->order; });
+    list.insert(at, std::move(h));
+}
+
+// Folds in hooks added and drops hooks removed while phases were running.
 void CompactHooks() {
     HookTable& t = Hooks();
-    if (!t.dirty || t.running > 0) return;
+    if (t.running > 0) return;
+    for (auto& h : t.pending)
+        if (!h->dead) InsertHook(t, std::move(h));
+    t.pending.clear();
+    if (!t.dirty) return;
     for (auto& list : t.phases)
         std::erase_if(list, [](const std::shared_ptr<Hook>& h) { return h->dead; });
     t.dirty = false;
@@ -245,6 +259,7 @@ void World::RunHooks(FramePhase phase) {
         Guarded("frame hook", [&] { h->fn(); });
     }
     --t.running;
+    CompactHooks();
 }
 
 HookId Engine::AddFrameHook(FramePhase phase, int order, std::function<void()> fn) {
@@ -254,24 +269,29 @@ HookId Engine::AddFrameHook(FramePhase phase, int order, std::function<void()> f
     h->phase = phase;
     h->order = order;
     h->fn = std::move(fn);
-    auto& list = t.phases[static_cast<int>(phase)];
-    auto at = std::upper_bound(list.begin(), list.end(), order,
-                               [](int o, const std::shared_ptr<Hook>& e) { return o < e->order; });
-    list.insert(at, h);
-    return h->id;
+    const HookId id = h->id;
+    if (t.running > 0) {
+        t.pending.push_back(std::move(h));
+    } else {
+        InsertHook(t, std::move(h));
+    }
+    return id;
 }
 
 void Engine::RemoveFrameHook(HookId id) {
     HookTable& t = Hooks();
-    for (auto& list : t.phases) {
+    // Only marked here: the hook may be the one running; compaction frees it afterwards.
+    auto mark = [&](std::vector<std::shared_ptr<Hook>>& list) {
         for (auto& h : list) {
             if (h->id == id && !h->dead) {
                 h->dead = true;
-                h->fn = nullptr;
                 t.dirty = true;
             }
         }
-    }
+    };
+    for (auto& list : t.phases)
+        mark(list);
+    mark(t.pending);
     CompactHooks();
 }
 

@@ -240,5 +240,29 @@ TEST_F(FrameTest, ResetClearsTheWorldAndRunsResetHooksKeepingRegistrations) {
     Engine::RemoveResetHook(r);
 }
 
+TEST_F(FrameTest, HooksAddedOrRemovedWhileTheirPhaseRunsWaitForTheNextWalk) {
+    static std::vector<std::string> runs;
+    runs.clear();
+    static HookId self = 0;
+    static HookId early = 0;
+    hooks.push_back(Engine::AddFrameHook(FramePhase::Update, 10, [] {
+        runs.push_back("adder");
+        if (runs.size() == 1) {
+            // A lower order lands before the running hook: it must not shift the walk.
+            early = Engine::AddFrameHook(FramePhase::Update, -10, [] { runs.push_back("early"); });
+        }
+    }));
+    self = Engine::AddFrameHook(FramePhase::Update, 20, [] {
+        runs.push_back("once");
+        Engine::RemoveFrameHook(self); // removes itself while running
+    });
+    hooks.push_back(self);
+    hooks.push_back(Engine::AddFrameHook(FramePhase::Update, 30, [] { runs.push_back("last"); }));
+    StepFrames(2);
+    const std::vector<std::string> expected = {"adder", "once", "last", "early", "adder", "last"};
+    EXPECT_EQ(runs, expected);
+    Engine::RemoveFrameHook(early);
+}
+
 } // namespace
 } // namespace rr::platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/math/Vector2.h"
+
+#include <cstdint>
+
+namespace rr::platform {
+
+class GameObject;
+
+// What a UI component learns about a finger on it. Headless there is no raycast: code and tests
+// aim the events at an object (UiEvents); the position is in screen pixels.
+struct PointerEventData {
+    Vector2 position;
+    std::int32_t pointerId = 0;
+};
+
+class IPointerDownHandler {
+public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(const PointerEventData& eventData) = 0;
+};
+
+class IPointerUpHandler {
+public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(const PointerEventData& eventData) = 0;
+};
+
+// Delivers pointer events to the live, enabled components of one object that handle them.
+class UiEvents {
+public:
+    // Returns how many handlers received the event.
+    static int PointerDown(GameObject& target, const PointerEventData& eventData = {});
+    static int PointerUp(GameObject& target, const PointerEventData& eventData = {});
+    // A whole tap: down, up, then the object's Button (if any) is clicked. True when a button took
+    // the click.
+    static bool Tap(GameObject& target, const PointerEventData& eventData = {});
+};
+
+} // namespace rr::platform
