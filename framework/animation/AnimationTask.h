@@ -62,11 +62,9 @@ protected:
     // Run at every step, after progress is set and before the update notice.
     virtual void Update() {}
 
-    bool IsPlaying() const { return static_cast<bool>(updateTask); }
-    void EndUpdateTask();
-
 private:
     void Step(float deltaTime);
+    void EndUpdateTask();
 
     platform::rx::DisposablePtr updateTask;
     bool executeOnUpdateOnFinish_ = true;

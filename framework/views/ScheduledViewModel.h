@@ -3,6 +3,7 @@
 #include "framework/lifetime/IDisposableItem.h"
 #include "framework/views/ComponentViewModel.h"
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -15,9 +16,15 @@ namespace rr::framework {
 //
 // A request that arrives after the pending redraw has begun drawing, while its handle is still
 // pending, is remembered: the redraw draws once more at the end of its run, so the view always ends
-// showing the model's latest values.
+// showing the model's latest values. A redraw that ends without finishing (its drawing threw) no
+// longer counts as pending, so the next request schedules a new one.
 template <class TModel>
 class ScheduledViewModel : public ComponentViewModel<TModel> {
+    struct RedrawState {
+        std::uint64_t serial = 0;
+        bool ended = false;
+    };
+
 public:
     ~ScheduledViewModel() override { CancelUpdate(); }
 
@@ -25,7 +32,7 @@ public:
 
     // Requests a redraw.
     virtual void UpdateView() {
-        if (scheduling_ || (updateDisposable && !updateDisposable->IsDisposed())) {
+        if (scheduling_ || (updateDisposable && !updateDisposable->IsDisposed() && !redrawState_->ended)) {
             if (drawStarted_) redrawAgain_ = true;
             return;
         }
@@ -33,6 +40,8 @@ public:
         if (!Validate()) return;
         drawStarted_ = false;
         redrawAgain_ = false;
+        ++redrawState_->serial;
+        redrawState_->ended = false;
         scheduling_ = true;
         auto handle = ScheduleUpdate();
         scheduling_ = false;
@@ -60,6 +69,27 @@ protected:
     void OnRelease() override { CancelUpdate(); }
     void OnEnable() override { UpdateView(); }
 
+    // Held by a redraw routine for as long as it exists: when the routine goes away, finished or not,
+    // the view stops waiting for it. It holds no reference to the view, which may be gone by then.
+    class RedrawRun {
+    public:
+        explicit RedrawRun(std::shared_ptr<RedrawState> state)
+            : state_(std::move(state)), serial_(state_->serial) {}
+        RedrawRun(RedrawRun&& other) noexcept
+            : state_(std::exchange(other.state_, nullptr)), serial_(other.serial_) {}
+        RedrawRun(const RedrawRun&) = delete;
+        RedrawRun& operator=(const RedrawRun&) = delete;
+        RedrawRun& operator=(RedrawRun&&) = delete;
+        ~RedrawRun() {
+            if (state_ && state_->serial == serial_) state_->ended = true;
+        }
+
+    private:
+        std::shared_ptr<RedrawState> state_;
+        std::uint64_t serial_;
+    };
+    RedrawRun MakeRedrawRun() const { return RedrawRun(redrawState_); }
+
     void BeginDrawing() {
         drawStarted_ = true;
         redrawAgain_ = false;
@@ -84,6 +114,7 @@ private:
         if (auto handle = std::exchange(updateDisposable, nullptr)) handle->MakeDespawn();
     }
 
+    std::shared_ptr<RedrawState> redrawState_ = std::make_shared<RedrawState>();
     bool scheduling_ = false;
     bool drawStarted_ = false;
     bool redrawAgain_ = false;

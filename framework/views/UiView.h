@@ -40,14 +40,16 @@ protected:
     UiView() = default;
 
     std::shared_ptr<IDisposableItem> ScheduleUpdate() override {
-        return GameRoutineExtension::ExecuteRoutine(Redraw(), updateType, immediateUpdate);
+        return GameRoutineExtension::ExecuteRoutine(Redraw(this->MakeRedrawRun()), updateType,
+                                                    immediateUpdate);
     }
 
     // Copies the model into the widgets. The base draws nothing.
     virtual Routine OnUpdateView() { co_return; }
 
 private:
-    Routine Redraw() {
+    // `run` lives in the routine's frame and tells the view when the routine is gone.
+    Routine Redraw([[maybe_unused]] typename ScheduledViewModel<TModel>::RedrawRun run) {
         do {
             this->BeginDrawing();
             co_yield OnUpdateView();

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace rr::framework {
@@ -36,6 +38,7 @@ public:
     Ref<Text> label;
     std::vector<std::int64_t> drawFrames;
     int releases = 0;
+    bool failNextDraw = false;
 
 protected:
     void OnInitialize(const CounterModelPtr& model) override {
@@ -47,6 +50,7 @@ protected:
         ++releases;
     }
     Routine OnUpdateView() override {
+        if (std::exchange(failNextDraw, false)) throw std::runtime_error("broken widget");
         drawFrames.push_back(Time::frameCount());
         UiValueExtensions::SetValue(label, ModelValue()->count.Value());
         co_return;
@@ -207,6 +211,17 @@ TEST_F(UiViewTest, DestroyedViewLetsGoOfTheModel) {
     ASSERT_FALSE(view);
     model->count.SetValue(2); // its subscription must be gone, or this reaches a dead view
     StepFrames(3);
+}
+
+TEST_F(UiViewTest, DrawingThatThrowsDoesNotStopLaterRedraws) {
+    view->failNextDraw = true;
+    auto model = Bind(1);
+    StepFrames(1);
+    EXPECT_TRUE(log.Contains("broken widget"));
+    EXPECT_EQ(Draws(), 0u);
+    model->count.SetValue(2);
+    StepFrames(1);
+    EXPECT_EQ(Shown(), "2");
 }
 
 TEST_F(UiViewTest, ImmediateUpdateDrawsInsideTheRequest) {
