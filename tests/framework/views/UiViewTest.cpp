@@ -57,6 +57,20 @@ protected:
     }
 };
 
+// A switch widget: its model is a plain flag.
+class ViewsTestSwitchView final : public UiView<bool> {
+    RR_COMPONENT(ViewsTestSwitchView)
+
+public:
+    Ref<Text> label;
+
+protected:
+    Routine OnUpdateView() override {
+        UiValueExtensions::SetValue(label, ModelValue() ? "on" : "off", StringComparison::Ordinal);
+        co_return;
+    }
+};
+
 class UiViewTest : public test::EngineFixture {
 protected:
     void SetUp() override {
@@ -202,6 +216,17 @@ TEST_F(UiViewTest, EmptyModelIsNotDrawn) {
     view->Initialize(nullptr);
     StepFrames(3);
     EXPECT_EQ(Draws(), 0u);
+}
+
+TEST_F(UiViewTest, FlagModelIsDrawnWhateverItsValue) {
+    auto flag = object->AddComponent<ViewsTestSwitchView>();
+    flag->label = GameObject::Create("SwitchLabel")->AddComponent<Text>();
+    flag->Initialize(false);
+    StepFrames(1);
+    EXPECT_EQ(flag->label->text(), "off");
+    flag->Initialize(true);
+    StepFrames(1);
+    EXPECT_EQ(flag->label->text(), "on");
 }
 
 TEST_F(UiViewTest, DestroyedViewLetsGoOfTheModel) {
