@@ -1,3 +1,4 @@
+#include "game/rewards/FloatRange.h"
 #include "game/rewards/IntRange.h"
 
 #include <cmath>

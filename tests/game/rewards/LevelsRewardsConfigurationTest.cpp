@@ -1,5 +1,6 @@
 #include "game/rewards/LevelsRewardsConfiguration.h"
 
+#include "game/rewards/FloatRange.h"
 #include "platform/core/Resources.h"
 #include "tests/support/EngineFixture.h"
 
