@@ -10,10 +10,10 @@ namespace rr::game {
 GameStateController::GameStateController(std::shared_ptr<IRemoteSettingsData> remoteSettings,
                                          std::shared_ptr<IGameInfoController> gameInfo,
                                          std::shared_ptr<IGameDataController> dataController,
-                                         ActivateNextLevel activateNextLevel,
+                                         std::shared_ptr<IProgressController> progressController,
                                          std::shared_ptr<ISceneController> sceneController)
     : remoteSettings(std::move(remoteSettings)), gameInfo(std::move(gameInfo)),
-      activateNextLevel(std::move(activateNextLevel)), dataController(std::move(dataController)),
+      progressController(std::move(progressController)), dataController(std::move(dataController)),
       sceneController(std::move(sceneController)) {
     gameStates[static_cast<std::size_t>(GameState::Initialize)] = [this](GameState, GameState) {
         if (this->gameInfo && this->gameInfo->IsFirstSession().Value()) {
@@ -27,7 +27,9 @@ GameStateController::GameStateController(std::shared_ptr<IRemoteSettingsData> re
         return requested;
     };
     gameStates[static_cast<std::size_t>(GameState::Gameplay)] = [this](GameState, GameState requested) {
-        if (this->activateNextLevel) this->activateNextLevel();
+        if (this->progressController) {
+            this->progressController->ActivateLevel(this->progressController->GetNextLevel());
+        }
         return requested;
     };
     gameStates[static_cast<std::size_t>(GameState::TestGamplay)] = [](GameState, GameState) {

@@ -3,6 +3,7 @@
 #include "framework/gamesystem/GameController.h"
 #include "game/persistence/IGameDataController.h"
 #include "game/persistence/IGameInfoController.h"
+#include "game/progress/IProgressController.h"
 #include "game/remote/IRemoteSettingsData.h"
 #include "game/state/IGameStateController.h"
 #include "game/state/ISceneController.h"
@@ -19,13 +20,11 @@ class GameStateController final : public framework::GameController, public IGame
 public:
     // Takes (previous = current state, requested) and answers the state to enter.
     using Handler = std::function<GameState(GameState previous, GameState requested)>;
-    // Activates the progress controller's next level (ActivateLevel(GetNextLevel())).
-    using ActivateNextLevel = std::function<void()>;
 
     GameStateController(std::shared_ptr<IRemoteSettingsData> remoteSettings,
                         std::shared_ptr<IGameInfoController> gameInfo,
                         std::shared_ptr<IGameDataController> dataController,
-                        ActivateNextLevel activateNextLevel,
+                        std::shared_ptr<IProgressController> progressController,
                         std::shared_ptr<ISceneController> sceneController);
 
     void Dispose() override { framework::GameController::Dispose(); }
@@ -43,7 +42,7 @@ private:
 
     std::shared_ptr<IRemoteSettingsData> remoteSettings;
     std::shared_ptr<IGameInfoController> gameInfo;
-    ActivateNextLevel activateNextLevel;
+    std::shared_ptr<IProgressController> progressController;
     std::shared_ptr<IGameDataController> dataController;
     std::shared_ptr<ISceneController> sceneController;
     std::array<Handler, kStateCount> gameStates;

@@ -2,9 +2,12 @@
 
 #include "framework/lifetime/LifeTimeDefinition.h"
 #include "game/messages/GameMessages.h"
+#include "game/profile/UserLevelsModel.h"
+#include "game/progress/ProgressController.h"
 #include "game/state/GameStateBinder.h"
 #include "platform/rx/MessageBroker.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "tests/game/progress/LevelsFixture.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -45,18 +48,22 @@ public:
     int saves = 0;
 };
 
-class GameStateControllerTest : public test::EngineFixture {
+class GameStateControllerTest : public rr::test::EngineFixture {
 protected:
     void Build(bool firstSession) {
         gameInfo = std::make_shared<FakeGameInfo>(firstSession);
         data = std::make_shared<FakeDataController>();
-        controller = std::make_shared<GameStateController>(
-            nullptr, gameInfo, data, [this] { ++activations; }, nullptr);
+        map = test::MakeLevelsMap({{1, {101, 102}}, {2, {201}}});
+        record = std::make_shared<UserLevelsModel>();
+        record->UnlockEpisode(1);
+        progress = std::make_shared<ProgressController>(map, record);
+        controller = std::make_shared<GameStateController>(nullptr, gameInfo, data, progress, nullptr);
         stateSubscription = controller->State().Subscribe([this](GameState s) { seen.push_back(s); });
     }
     void TearDown() override {
         if (stateSubscription) stateSubscription->Dispose();
         controller->Dispose();
+        progress->Dispose();
         EngineFixture::TearDown();
     }
     std::vector<std::string> StateLines() const {
@@ -70,8 +77,15 @@ protected:
     std::shared_ptr<FakeDataController> data;
     std::shared_ptr<GameStateController> controller;
     platform::rx::DisposablePtr stateSubscription;
+    std::int32_t ActiveLevelId() const {
+        const auto& level = progress->ActiveLevel().Value();
+        return level ? level->Id() : 0;
+    }
+
+    std::shared_ptr<LevelsMapConfiguration> map;
+    std::shared_ptr<UserLevelsModel> record;
+    std::shared_ptr<ProgressController> progress;
     std::vector<GameState> seen;
-    int activations = 0;
 };
 
 struct RequestCase {
@@ -79,52 +93,39 @@ struct RequestCase {
     bool firstSession;
     GameState requested;
     GameState expected;
-    int activations;
+    std::int32_t activeLevel;
     int saves;
     std::vector<const char*> lines;
 };
 
 TEST_F(GameStateControllerTest, HandlersAnswerTheStateToEnter) {
+    // clang-format off
     const std::vector<RequestCase> cases = {
-        {"first run",
-         true,
-         GameState::Initialize,
-         GameState::Gameplay,
-         1,
-         1,
+        {"first run", true, GameState::Initialize, GameState::Gameplay, 101, 1,
          {"SET GAME STATE Initialize", "SET GAME STATE Gameplay"}},
-        {"returning player",
-         false,
-         GameState::Initialize,
-         GameState::Menu,
-         0,
-         0,
+        {"returning player", false, GameState::Initialize, GameState::Menu, 0, 0,
          {"SET GAME STATE Initialize", "SET GAME STATE Menu"}},
-        {"test gameplay",
-         false,
-         GameState::TestGamplay,
-         GameState::Gameplay,
-         1,
-         0,
+        {"test gameplay", false, GameState::TestGamplay, GameState::Gameplay, 101, 0,
          {"SET GAME STATE TestGamplay", "SET GAME STATE Gameplay"}},
-        {"gameplay", false, GameState::Gameplay, GameState::Gameplay, 1, 0, {"SET GAME STATE Gameplay"}},
+        {"gameplay", false, GameState::Gameplay, GameState::Gameplay, 101, 0, {"SET GAME STATE Gameplay"}},
         {"menu", false, GameState::Menu, GameState::Menu, 0, 0, {"SET GAME STATE Menu"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (controller) {
             stateSubscription->Dispose();
             controller->Dispose();
+            progress->Dispose();
         }
         seen.clear();
-        activations = 0;
         log.Clear();
         Build(c.firstSession);
 
         controller->SetState(c.requested);
 
         EXPECT_EQ(controller->State().Value(), c.expected);
-        EXPECT_EQ(activations, c.activations);
+        EXPECT_EQ(ActiveLevelId(), c.activeLevel);
         EXPECT_EQ(data->saves, c.saves);
         EXPECT_FALSE(gameInfo->IsFirstSession().Value());
         EXPECT_EQ(gameInfo->completed, c.firstSession ? 1 : 0);
@@ -153,8 +154,10 @@ TEST_F(GameStateControllerTest, AStateWithoutHandlerIsLoggedAndChangesNothing) {
 TEST_F(GameStateControllerTest, RequestingTheCurrentStateRunsItsHandlerWithoutNotifying) {
     Build(false);
     controller->SetState(GameState::Gameplay);
+    progress->CompleteActiveLevel();
+    // Gameplay again activates the next level again.
     controller->SetState(GameState::Gameplay);
-    EXPECT_EQ(activations, 2);
+    EXPECT_EQ(ActiveLevelId(), 102);
     controller->SetState(GameState::Menu);
     controller->SetState(GameState::Menu);
     EXPECT_EQ(seen, (std::vector<GameState>{GameState::Initialize, GameState::Gameplay, GameState::Menu}));
@@ -166,13 +169,14 @@ TEST_F(GameStateControllerTest, BinderFollowsLevelCompletionAndStateRequestsForI
     framework::LifeTimeDefinition lifeTime;
     GameStateBinder(controller).Bind(lifeTime.LifeTime());
     controller->SetState(GameState::Gameplay);
-    activations = 0;
+    EXPECT_EQ(ActiveLevelId(), 101);
+    progress->CompleteActiveLevel();
 
     MessageBroker::Default().Publish(LevelCompleteMessage{});
     EXPECT_EQ(controller->State().Value(), GameState::Menu);
     MessageBroker::Default().Publish(ActivateGameStateMessage{GameState::Gameplay});
     EXPECT_EQ(controller->State().Value(), GameState::Gameplay);
-    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(ActiveLevelId(), 102);
 
     lifeTime.Terminate();
     MessageBroker::Default().Publish(LevelCompleteMessage{});
