@@ -17,9 +17,10 @@ OfflineUpgradeController::OfflineUpgradeController(
     std::shared_ptr<UserIdleUpgradeModel> profileModel,
     std::shared_ptr<IIdleUpgradeConfiguration> configuration, std::shared_ptr<IAdsController> adsController,
     std::shared_ptr<IGameResourceController> resourceController)
-    : profileUpgradeModel(profileModel ? std::move(profileModel) : std::make_shared<UserIdleUpgradeModel>()),
+    : profileUpgradeModel(profileModel ? profileModel : std::make_shared<UserIdleUpgradeModel>()),
       configuration(std::move(configuration)), adsController(std::move(adsController)),
       resourceController(std::move(resourceController)) {
+    if (!profileModel) framework::GameLog::LogError("Idle upgrade: no idle record; a fresh one is used");
     const auto& lifeTime = LifeTime();
     RxLifetimeExtension::AddTo(
         updateCommand.Throttle(kThrottleSeconds).Subscribe([this] { UpdateRewardStatus(); }), lifeTime);

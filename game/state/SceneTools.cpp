@@ -36,7 +36,7 @@ void EndPending() {
     if (!pending.active) return;
     const auto listener = pending.listener;
     pending = PendingRestart{};
-    SceneManager::RemoveListener(listener);
+    if (listener != 0) SceneManager::RemoveListener(listener);
 }
 
 } // namespace
@@ -58,12 +58,16 @@ void SceneTools::RestartScene(const Predicate& predicate) {
     if (Pending().active) return;
     const auto id = GetLoadedSceneID(predicate);
     if (!id) return;
+    auto& pending = Pending();
     if (SceneManager::sceneCount() == 1) {
         // At the end of the frame: the caller usually lives in the scene being replaced.
-        SceneManager::LoadSceneAsync(*id, platform::LoadSceneMode::Single);
+        const auto load = SceneManager::LoadSceneAsync(*id, platform::LoadSceneMode::Single);
+        if (!load) return;
+        pending.active = true;
+        pending.buildIndex = *id;
+        load->OnCompleted([](platform::AsyncOperation&) { EndPending(); });
         return;
     }
-    auto& pending = Pending();
     pending.active = true;
     pending.buildIndex = *id;
     pending.listener = SceneManager::AddSceneUnloaded([](platform::Scene scene) {

@@ -96,8 +96,10 @@ TEST_F(SceneToolsTest, RestartReloadsTheLevelAdditivelyAndKeepsTheMainScene) {
 TEST_F(SceneToolsTest, RestartOfTheOnlySceneLoadsItSingly) {
     SceneManager::LoadScene("StatesLevel_001");
     SceneTools::RestartScene(NotMain);
-    EXPECT_FALSE(SceneTools::IsRestartPending());
+    EXPECT_TRUE(SceneTools::IsRestartPending());
+    SceneTools::RestartScene(NotMain);
     StepFrames(1);
+    EXPECT_FALSE(SceneTools::IsRestartPending());
     EXPECT_EQ(Loaded(), (std::vector<std::string>{"StatesLevel_001"}));
     EXPECT_EQ(levelBuilds, 2);
 
