@@ -11,7 +11,7 @@ GameStateController::GameStateController(std::shared_ptr<IRemoteSettingsData> re
                                          std::shared_ptr<IGameInfoController> gameInfo,
                                          std::shared_ptr<IGameDataController> dataController,
                                          std::shared_ptr<IProgressController> progressController,
-                                         std::shared_ptr<ISceneController> sceneController)
+                                         platform::Ref<ISceneController> sceneController)
     : remoteSettings(std::move(remoteSettings)), gameInfo(std::move(gameInfo)),
       progressController(std::move(progressController)), dataController(std::move(dataController)),
       sceneController(std::move(sceneController)) {

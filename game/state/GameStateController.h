@@ -25,7 +25,7 @@ public:
                         std::shared_ptr<IGameInfoController> gameInfo,
                         std::shared_ptr<IGameDataController> dataController,
                         std::shared_ptr<IProgressController> progressController,
-                        std::shared_ptr<ISceneController> sceneController);
+                        platform::Ref<ISceneController> sceneController);
 
     void Dispose() override { framework::GameController::Dispose(); }
     const std::shared_ptr<framework::ILifeTime>& LifeTime() const override {
@@ -44,7 +44,7 @@ private:
     std::shared_ptr<IGameInfoController> gameInfo;
     std::shared_ptr<IProgressController> progressController;
     std::shared_ptr<IGameDataController> dataController;
-    std::shared_ptr<ISceneController> sceneController;
+    platform::Ref<ISceneController> sceneController;
     std::array<Handler, kStateCount> gameStates;
     platform::rx::ReactiveProperty<GameState> state{GameState::Initialize};
 };
