@@ -1,0 +1,72 @@
+#include "content/GameContent.h"
+
+#include "game/ads/AdsConfiguration.h"
+#include "game/config/GameConfiguration.h"
+#include "game/config/ProfileConfiguration.h"
+#include "game/idle/IdleUpgradeConfiguration.h"
+#include "game/levels/LevelPoolConfiguration.h"
+#include "game/levels/LevelsMapConfiguration.h"
+#include "game/rewards/LevelsRewardsConfiguration.h"
+#include "game/upgrades/AdsUpgradeConfiguration.h"
+#include "game/vehicles/VehiclesMapConfiguration.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/TemplateLoader.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+
+namespace rr::content {
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void RegisterAssetFile(std::string path, std::string file) {
+    platform::Resources::RegisterAsset(path, [path, file]() -> std::shared_ptr<platform::Asset> {
+        const auto location = GameContent::Folder() / file;
+        const std::string text = ReadFile(location);
+        if (text.empty()) {
+            platform::Log::Error("Content: cannot read " + location.string() + " for \"" + path + "\"");
+            return nullptr;
+        }
+        return platform::TemplateLoader::LoadAsset(text, file);
+    });
+}
+
+} // namespace
+
+std::filesystem::path GameContent::Folder() {
+    return std::filesystem::path(__FILE__).parent_path();
+}
+
+void GameContent::Register() {
+    static const bool registered = [] {
+        static const std::pair<const char*, const char*> kConfigAssets[] = {
+            {"Config/GameConfiguration", "config/game_configuration.json"},
+            {"Config/ReleaseProfile", "config/release_profile.json"},
+            {"Config/DebugProfile", "config/debug_profile.json"},
+            {"Config/LevelsMap", "config/levels_map.json"},
+            {"Config/LevelPools", "config/level_pools.json"},
+            {"Config/VehiclesMap", "config/vehicles_map.json"},
+            {"Config/LevelRewards", "config/level_rewards.json"},
+            {"Config/Ads", "config/ads.json"},
+            {"Config/AdsUpgrade", "config/ads_upgrade.json"},
+            {"Config/IdleUpgrade", "config/idle_upgrade.json"},
+        };
+        for (const auto& [path, file] : kConfigAssets)
+            RegisterAssetFile(path, file);
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace rr::content

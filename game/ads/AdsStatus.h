@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace rr::game {
+
+enum class AdsType : std::int32_t { Rewarded = 0, Banner = 1, Interstitial = 2 };
+enum class AdsStatus : std::int32_t {
+    Unavaiable = 0,
+    Avaiable = 1,
+    Rewarded = 2,
+    Open = 3,
+    Failed = 4,
+    Closed = 5
+};
+
+// One status change of an advertisement, with the placement of the latest request of its kind.
+struct AdsStatusData {
+    std::string Placement;
+    AdsType Type = AdsType::Rewarded;
+    AdsStatus Status = AdsStatus::Unavaiable;
+};
+
+} // namespace rr::game

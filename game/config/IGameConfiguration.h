@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/ads/AdsConfiguration.h"
+#include "game/idle/IdleUpgradeConfiguration.h"
+#include "game/levels/ILevelsMapData.h"
+#include "game/profile/UserProfileModel.h"
+#include "game/rewards/LevelsRewardsConfiguration.h"
+#include "game/upgrades/AdsUpgradeConfiguration.h"
+#include "game/vehicles/VehiclesMapConfiguration.h"
+
+#include <memory>
+
+namespace rr::game {
+
+// The configuration as a whole, as the composition root and through it the game read it.
+class IGameConfiguration {
+public:
+    virtual ~IGameConfiguration() = default;
+    virtual std::shared_ptr<IUserProfileData> UserProfile() const = 0;
+    virtual std::shared_ptr<ILevelsMapData> LevelsMap() const = 0;
+    virtual std::shared_ptr<IVehiclesMapData> VehiclesMap() const = 0;
+    virtual std::shared_ptr<ILevelsRewardsData> LevelsRewardsMap() const = 0;
+    virtual std::shared_ptr<IAdsUpgradeConfiguration> AdsUpgradesData() const = 0;
+    virtual std::shared_ptr<IAdsConfiguration> AdsConfiguration() const = 0;
+    virtual std::shared_ptr<IIdleUpgradeConfiguration> IdleUpgradesConfiguration() const = 0;
+    virtual bool EnableRemoteConfig() const = 0;
+};
+
+} // namespace rr::game

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "game/profile/RecordJson.h"
+#include "platform/rx/IReadOnlyReactiveProperty.h"
+#include "platform/rx/ReactiveProperty.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace rr::game {
+
+class IChapterStatusData {
+public:
+    virtual ~IChapterStatusData() = default;
+    virtual bool IsComplete() const = 0;
+    virtual bool IsUnlocked() const = 0;
+};
+
+class ILevelStatusData {
+public:
+    virtual ~ILevelStatusData() = default;
+    virtual std::int32_t ZombieKilled() const = 0;
+    virtual std::int32_t PeoplesSaved() const = 0;
+    virtual bool IsComplete() const = 0;
+    virtual bool IsLocked() const = 0;
+    virtual std::int32_t Id() const = 0;
+};
+
+class ChapterStatusModel final : public IChapterStatusData {
+public:
+    bool isComplete = false;
+    bool isUnlocked = false;
+
+    bool IsComplete() const override { return isComplete; }
+    bool IsUnlocked() const override { return isUnlocked; }
+
+    void Write(RecordWriter& w) const;
+    void Read(const OrderedJson& json, const RecordReader& reader);
+};
+
+class LevelStatusModel final : public ILevelStatusData {
+public:
+    std::int32_t id = 0;
+    std::int32_t zombieKilled = 0;
+    std::int32_t peoplesSaved = 0;
+    bool isComplete = false;
+    bool isLocked = true;
+
+    std::int32_t ZombieKilled() const override { return zombieKilled; }
+    std::int32_t PeoplesSaved() const override { return peoplesSaved; }
+    bool IsComplete() const override { return isComplete; }
+    bool IsLocked() const override { return isLocked; }
+    std::int32_t Id() const override { return id; }
+
+    void Write(RecordWriter& w) const;
+    void Read(const OrderedJson& json, const RecordReader& reader);
+};
+
+// One unlocked episode: its completed levels in completion order.
+class EpisodeProgressModel final {
+public:
+    std::int32_t id = -1;
+    std::vector<std::shared_ptr<LevelStatusModel>> levels;
+    std::shared_ptr<ChapterStatusModel> chapterStatus = std::make_shared<ChapterStatusModel>();
+
+    void Write(RecordWriter& w) const;
+    void Read(const OrderedJson& json, const RecordReader& reader);
+};
+
+// The level-history part of the profile as the progress service sees it.
+class IUserLevelsData {
+public:
+    virtual ~IUserLevelsData() = default;
+    virtual const platform::rx::IReadOnlyReactiveProperty<std::int32_t>& CompleteLevelsCount() const = 0;
+    virtual const platform::rx::IReadOnlyReactiveProperty<std::int32_t>& EndlessLevelCount() const = 0;
+    virtual const platform::rx::IReadOnlyReactiveProperty<std::int32_t>& ActiveEpisode() const = 0;
+    // The episode's progress entry, made when missing, marked unlocked; it becomes the active episode.
+    virtual std::shared_ptr<EpisodeProgressModel> UnlockEpisode(std::int32_t chapterId) = 0;
+};
+
+// Saved as "LEVELS_HISTORY".
+class UserLevelsModel final : public IUserLevelsData {
+public:
+    platform::rx::ReactiveProperty<std::int32_t> completeLevelsCounter{0};
+    platform::rx::ReactiveProperty<std::int32_t> endlessLevelsCounter{0};
+    platform::rx::ReactiveProperty<std::int32_t> activeEpisode{0};
+    std::vector<std::shared_ptr<EpisodeProgressModel>> episodesProgress;
+
+    const platform::rx::IReadOnlyReactiveProperty<std::int32_t>& CompleteLevelsCount() const override {
+        return completeLevelsCounter;
+    }
+    const platform::rx::IReadOnlyReactiveProperty<std::int32_t>& EndlessLevelCount() const override {
+        return endlessLevelsCounter;
+    }
+    const platform::rx::IReadOnlyReactiveProperty<std::int32_t>& ActiveEpisode() const override {
+        return activeEpisode;
+    }
+    std::shared_ptr<EpisodeProgressModel> UnlockEpisode(std::int32_t chapterId) override;
+    void SetActiveEpisode(std::int32_t chapterId) { activeEpisode.SetValue(chapterId); }
+
+    void Write(RecordWriter& w) const;
+    void Read(const OrderedJson& json, const RecordReader& reader);
+};
+
+} // namespace rr::game

@@ -1,0 +1,29 @@
+#include "game/profile/UserResourcesModel.h"
+
+namespace rr::game {
+
+void GameResourceModel::Write(RecordWriter& w) const {
+    w.BeginObject();
+    w.Member("type", type);
+    w.Member("count", count);
+    w.EndObject();
+}
+
+void GameResourceModel::Read(const OrderedJson& json, const RecordReader& reader) {
+    reader.Member(json, "type", type);
+    reader.Member(json, "count", count);
+}
+
+void UserResourcesModel::Write(RecordWriter& w) const {
+    w.BeginObject();
+    w.Cell("resourceChanges", resourceChanges);
+    w.List("resources", resources);
+    w.EndObject();
+}
+
+void UserResourcesModel::Read(const OrderedJson& json, const RecordReader& reader) {
+    reader.CellMember(json, "resourceChanges", resourceChanges);
+    reader.ListMember(json, "resources", resources);
+}
+
+} // namespace rr::game

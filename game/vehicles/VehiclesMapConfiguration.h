@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/vehicles/VehicleParameters.h"
+#include "platform/core/Asset.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rr::game {
+
+class IVehicleItemData {
+public:
+    virtual ~IVehicleItemData() = default;
+    virtual std::int32_t Id() const = 0;
+    virtual bool IsLocked() const = 0;
+    virtual std::int32_t UnlockAtLevel() const = 0;
+    virtual std::shared_ptr<VehicleParameters> Parameters() const = 0;
+};
+
+// One vehicle of the shop.
+class VehicleItemData final : public platform::Asset, public IVehicleItemData {
+    RR_ASSET(VehicleItemData)
+
+public:
+    std::int32_t id = 0;
+    std::string vehicleName;
+    bool isLocked = false;
+    std::int32_t unlockAtLevel = 0;
+    std::shared_ptr<VehicleParameters> parameters;
+
+    std::int32_t Id() const override { return id; }
+    bool IsLocked() const override { return isLocked; }
+    std::int32_t UnlockAtLevel() const override { return unlockAtLevel; }
+    std::shared_ptr<VehicleParameters> Parameters() const override { return parameters; }
+
+    void DeclareFields(platform::FieldVisitor& f) override {
+        f("id", id);
+        f("vehicleName", vehicleName);
+        f("isLocked", isLocked);
+        f("unlockAtLevel", unlockAtLevel);
+        f("parameters", parameters);
+    }
+};
+
+class IVehiclesMapData {
+public:
+    virtual ~IVehiclesMapData() = default;
+    virtual const std::vector<std::shared_ptr<VehicleItemData>>& Vehicles() const = 0;
+    // Writes "Requesting id :: <id>" to the log on every call; null for an unknown id.
+    virtual std::shared_ptr<IVehicleItemData> GetVehicle(std::int32_t id) const = 0;
+};
+
+// The vehicles in shop order; used as authored (never copied).
+class VehiclesMapConfiguration final : public platform::Asset, public IVehiclesMapData {
+    RR_ASSET(VehiclesMapConfiguration)
+
+public:
+    std::vector<std::shared_ptr<VehicleItemData>> vehicles;
+
+    const std::vector<std::shared_ptr<VehicleItemData>>& Vehicles() const override { return vehicles; }
+    std::shared_ptr<IVehicleItemData> GetVehicle(std::int32_t id) const override;
+
+    void DeclareFields(platform::FieldVisitor& f) override { f("vehicles", vehicles); }
+};
+
+} // namespace rr::game
