@@ -1,9 +1,14 @@
 #include "framework/pools/ClassPool.h"
 
+#include "platform/core/Application.h"
+
 namespace rr::framework {
 
 IPoolContainer& ClassPool::Container() {
-    static ClassPoolContainer container;
+    // Chosen once: outside play mode nothing would be kept.
+    static ClassPoolContainer keeping;
+    static IPoolContainer& container =
+        platform::Application::isPlaying() ? static_cast<IPoolContainer&>(keeping) : DummyContainer();
     return container;
 }
 

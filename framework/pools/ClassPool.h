@@ -45,8 +45,8 @@ public:
         Container().template Push<T>(std::move(instance));
     }
 
-    // The container chosen on first use. The engine has no edit mode, so it is always the one that
-    // keeps instances; the dummy is there for tools that must not keep anything.
+    // The container chosen on first use: the keeping one in play mode (always, in this engine),
+    // otherwise the dummy that keeps nothing.
     static IPoolContainer& Container();
     static DummyPoolContainer& DummyContainer();
 };

@@ -1,6 +1,7 @@
 #include "framework/pools/ObjectPool.h"
 
 #include "framework/pools/AssetsPool.h"
+#include "framework/pools/ClassPool.h"
 #include "framework/pools/IPoolable.h"
 #include "framework/pools/ObjectPoolExtension.h"
 #include "platform/core/Behaviour.h"
@@ -172,6 +173,20 @@ TEST_F(ObjectPoolTest, UnlinkedObjectsAreOnlyDeactivatedOrDestroyed) {
     ObjectPool::Despawn(copy);
     EXPECT_FALSE(copy->activeSelf());
     EXPECT_EQ(ObjectPool::PoolOfTemplate(t)->idleCount(), 0u);
+}
+
+struct ScratchModel : IPoolable {
+    int releases = 0;
+    void Release() override { ++releases; }
+};
+
+TEST_F(ObjectPoolTest, PlainObjectsDespawnToTheirClassPool) {
+    auto model = std::make_shared<ScratchModel>();
+    ObjectPoolExtension::Despawn(model);
+    EXPECT_EQ(model->releases, 1);
+    EXPECT_EQ(ClassPool::Spawn<ScratchModel>(), model);
+    ObjectPoolExtension::Despawn(std::shared_ptr<ScratchModel>());
+    EXPECT_EQ(ClassPool::SpawnExists<ScratchModel>(), nullptr);
 }
 
 TEST_F(ObjectPoolTest, EmptyTemplatesAndDestroyedIdleCopies) {
