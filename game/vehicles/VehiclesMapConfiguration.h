@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/vehicles/VehicleParameters.h"
+#include "game/vehicles/VehicleUpgradesData.h"
 #include "platform/core/Asset.h"
 
 #include <cstdint>
@@ -17,6 +18,9 @@ public:
     virtual bool IsLocked() const = 0;
     virtual std::int32_t UnlockAtLevel() const = 0;
     virtual std::shared_ptr<VehicleParameters> Parameters() const = 0;
+    // The part upgrade table; null when none is authored.
+    virtual std::shared_ptr<IVehicleUpgradeData> UpgradesData() const = 0;
+    virtual const std::string& VehicleName() const = 0;
 };
 
 // One vehicle of the shop.
@@ -29,11 +33,14 @@ public:
     bool isLocked = false;
     std::int32_t unlockAtLevel = 0;
     std::shared_ptr<VehicleParameters> parameters;
+    std::shared_ptr<VehicleUpgradesData> upgradesConfig;
 
     std::int32_t Id() const override { return id; }
     bool IsLocked() const override { return isLocked; }
     std::int32_t UnlockAtLevel() const override { return unlockAtLevel; }
     std::shared_ptr<VehicleParameters> Parameters() const override { return parameters; }
+    std::shared_ptr<IVehicleUpgradeData> UpgradesData() const override { return upgradesConfig; }
+    const std::string& VehicleName() const override { return vehicleName; }
 
     void DeclareFields(platform::FieldVisitor& f) override {
         f("id", id);
@@ -41,6 +48,7 @@ public:
         f("isLocked", isLocked);
         f("unlockAtLevel", unlockAtLevel);
         f("parameters", parameters);
+        f("upgradesConfig", upgradesConfig);
     }
 };
 
