@@ -7,6 +7,7 @@
 #include "game/levels/LevelPoolConfiguration.h"
 #include "game/levels/LevelsMapConfiguration.h"
 #include "game/rewards/LevelsRewardsConfiguration.h"
+#include "game/root/GameManager.h"
 #include "game/upgrades/AdsUpgradeConfiguration.h"
 #include "game/vehicles/VehiclesMapConfiguration.h"
 #include "platform/core/Log.h"
@@ -42,6 +43,18 @@ void RegisterAssetFile(std::string path, std::string file) {
     });
 }
 
+void RegisterTemplateFile(std::string path, std::string file) {
+    platform::Resources::RegisterTemplate(path, [path, file]() -> platform::Ref<platform::GameObject> {
+        const auto location = GameContent::Folder() / file;
+        const std::string text = ReadFile(location);
+        if (text.empty()) {
+            platform::Log::Error("Content: cannot read " + location.string() + " for \"" + path + "\"");
+            return {};
+        }
+        return platform::TemplateLoader::LoadTemplate(text, file);
+    });
+}
+
 } // namespace
 
 std::filesystem::path GameContent::Folder() {
@@ -64,6 +77,7 @@ void GameContent::Register() {
         };
         for (const auto& [path, file] : kConfigAssets)
             RegisterAssetFile(path, file);
+        RegisterTemplateFile("GameManager", "templates/game_manager.json");
         return true;
     }();
     (void)registered;

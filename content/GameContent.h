@@ -4,8 +4,9 @@
 
 namespace rr::content {
 
-// Registers the game's authored configuration assets with Resources, each read from its JSON file
-// under the content folder when first loaded. Idempotent; registrations survive engine resets.
+// Registers the game's authored configuration assets and the "GameManager" template with Resources,
+// each read from its JSON file under the content folder when first loaded. Idempotent; registrations survive
+// engine resets.
 class GameContent {
 public:
     static void Register();

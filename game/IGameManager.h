@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/config/IGameConfiguration.h"
+#include "game/persistence/IGameDataController.h"
+#include "platform/core/Ref.h"
+
+#include <memory>
+
+namespace rr::game {
+
+// The composition root as scene components, screens and state-machine actions reach it. The
+// services of later subsystems join it with their own getters.
+class IGameManager : public IGameConfiguration {
+public:
+    virtual std::shared_ptr<IGameDataController> DataController() const = 0;
+
+    // The built manager, or empty: set only once every service, binder and quest exists, so it reads
+    // empty while they are being built.
+    static platform::Ref<IGameManager> Instance();
+
+protected:
+    static void SetInstance(platform::Ref<IGameManager> manager);
+};
+
+} // namespace rr::game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/gamesystem/GameStateComponent.h"
+#include "game/IGameManager.h"
+#include "game/config/GameConfiguration.h"
+#include "game/config/ProfileConfiguration.h"
+#include "game/persistence/GameDataController.h"
+#include "game/persistence/GameInfoController.h"
+
+#include <memory>
+
+namespace rr::game {
+
+// The one composition root: loads the configuration, builds every service in a fixed order with its
+// own lifetime, adds the binders and only then publishes itself as Instance. Lives for the process.
+class GameManager final : public framework::GameStateComponent, public IGameManager {
+    RR_COMPONENT(GameManager)
+
+public:
+    // Set by the "GameManager" template.
+    std::shared_ptr<GameConfiguration> gameConfiguration;
+
+    static platform::Ref<IGameManager> Instance() { return IGameManager::Instance(); }
+
+    // Builds the services and binders; only the wake step calls it, once.
+    void Initialize();
+
+    std::shared_ptr<IGameDataController> DataController() const override { return gameDataController; }
+    // The parts of the configuration as loaded; reading never loads or copies again.
+    std::shared_ptr<IUserProfileData> UserProfile() const override;
+    std::shared_ptr<ILevelsMapData> LevelsMap() const override;
+    std::shared_ptr<IVehiclesMapData> VehiclesMap() const override;
+    std::shared_ptr<ILevelsRewardsData> LevelsRewardsMap() const override;
+    std::shared_ptr<IAdsUpgradeConfiguration> AdsUpgradesData() const override;
+    std::shared_ptr<IAdsConfiguration> AdsConfiguration() const override;
+    std::shared_ptr<IIdleUpgradeConfiguration> IdleUpgradesConfiguration() const override;
+    bool EnableRemoteConfig() const override;
+
+    void DeclareFields(platform::FieldVisitor& f) override {
+        GameStateComponent::DeclareFields(f);
+        f("gameConfiguration", gameConfiguration);
+    }
+
+protected:
+    // Takes the place of the base's wake step.
+    void Awake() override;
+
+private:
+    void CreateControllers();
+    void CreateDataBinders();
+
+    std::shared_ptr<ProfileConfiguration> profileData;
+    std::shared_ptr<GameDataController> gameDataController;
+    std::shared_ptr<GameInfoController> gameInfoController;
+};
+
+} // namespace rr::game
