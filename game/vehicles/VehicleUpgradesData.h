@@ -3,6 +3,7 @@
 #include "game/profile/ResourceData.h"
 #include "game/profile/VehicleUpgradeModel.h"
 #include "game/resources/ResourcesData.h"
+#include "game/vehicles/SceneObjectResourceHandler.h"
 #include "platform/core/Asset.h"
 
 #include <cstdint>
@@ -24,21 +25,31 @@ public:
     virtual std::span<const ResourcesData> Upgrades() const = 0;
     // The cost of step `step`; none outside the level's steps (no clamping).
     virtual std::optional<std::span<const ResourceData>> GetStepUpgradeCost(std::int32_t step) const = 0;
+    // The part's views at this level; the handles keep what they load.
+    virtual SceneObjectResourceHandler& DefaultView() const = 0;
+    virtual std::span<SceneObjectResourceHandler> Views() const = 0;
 };
 
 struct UpgradeLevelData final : IUpgradeData {
     bool useCustomLocation = false;
     std::vector<ResourcesData> upgradeSteps;
+    // Load caches, so reading a view through a const table still keeps what it loaded.
+    mutable SceneObjectResourceHandler templateResource;
+    mutable std::vector<SceneObjectResourceHandler> viewsResources;
     float influenceValue = 0.0f;
 
     float InfluenceValue() const override { return influenceValue; }
     std::int32_t ProgressLimit() const override { return static_cast<std::int32_t>(upgradeSteps.size()); }
     std::span<const ResourcesData> Upgrades() const override { return upgradeSteps; }
     std::optional<std::span<const ResourceData>> GetStepUpgradeCost(std::int32_t step) const override;
+    SceneObjectResourceHandler& DefaultView() const override { return templateResource; }
+    std::span<SceneObjectResourceHandler> Views() const override { return viewsResources; }
 
     void DeclareFields(platform::FieldVisitor& f) {
         f("useCustomLocation", useCustomLocation);
         f("upgradeSteps", upgradeSteps);
+        f("templateResource", templateResource);
+        f("viewsResources", viewsResources);
         f("influenceValue", influenceValue);
     }
 };
