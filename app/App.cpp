@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include "app/CommandLine.h"
+#include "content/GameContent.h"
+#include "game/root/GameBootController.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runner.h"
@@ -33,6 +35,9 @@ void Boot(const Options& o) {
     platform::Application::SetPlatform(ToPlatform(o.platform));
     platform::Application::SetEditor(o.editor);
     if (o.seed) platform::Random::SetSeed(*o.seed);
+    content::GameContent::Register();
+    // The start-up hook runs once, before the first scene loads.
+    game::GameBootController::GameBoot();
 }
 
 } // namespace

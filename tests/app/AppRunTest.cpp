@@ -1,0 +1,37 @@
+#include "app/App.h"
+#include "platform/core/Engine.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace rr::app {
+namespace {
+
+TEST(AppRun, BootsRunsTheSimulatedTimeAndPrintsOneJsonLine) {
+    const auto folder = std::filesystem::temp_directory_path() / "rr-app-run-test";
+    std::filesystem::remove_all(folder);
+    const std::string dir = folder.string();
+    const std::vector<std::string_view> args = {"rescue-run", "--data-dir", dir, "--seconds",
+                                                "0.5",        "--seed",     "7"};
+
+    testing::internal::CaptureStdout();
+    const int code = RunApp(args);
+    const std::string out = testing::internal::GetCapturedStdout();
+    platform::Engine::Reset();
+
+    ASSERT_EQ(code, 0);
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.find('\n'), out.size() - 1) << "exactly one line";
+    const auto line = nlohmann::json::parse(out);
+    EXPECT_EQ(line["frames"], 30);
+    EXPECT_DOUBLE_EQ(line["seconds"].get<double>(), 0.5);
+    EXPECT_EQ(line["profile"], (folder / "prefs.json").string());
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace rr::app
