@@ -54,12 +54,7 @@ void IntAddAction::DeclareParams(FsmParamReader& p) {
     p.Param("everyFrame", everyFrame);
 }
 
-void IntAddAction::OnEnter() {
-    intVariable.SetValue(intVariable.Value() + add.Value());
-    if (!everyFrame) Finish();
-}
-
-void IntAddAction::OnUpdate() {
+void IntAddAction::Apply() {
     intVariable.SetValue(intVariable.Value() + add.Value());
 }
 
@@ -73,15 +68,6 @@ void FloatAddAction::DeclareParams(FsmParamReader& p) {
 void FloatAddAction::Apply() {
     floatVariable.SetValue(floatVariable.Value() +
                            (perSecond ? add.Value() * Time::deltaTime() : add.Value()));
-}
-
-void FloatAddAction::OnEnter() {
-    Apply();
-    if (!everyFrame) Finish();
-}
-
-void FloatAddAction::OnUpdate() {
-    Apply();
 }
 
 void IntOperationAction::DeclareParams(FsmParamReader& p) {
@@ -102,15 +88,6 @@ void IntOperationAction::Apply() {
     storeResult.SetValue(static_cast<std::int32_t>(static_cast<std::uint32_t>(r)));
 }
 
-void IntOperationAction::OnEnter() {
-    Apply();
-    if (!everyFrame) Finish();
-}
-
-void IntOperationAction::OnUpdate() {
-    Apply();
-}
-
 void FloatOperationAction::DeclareParams(FsmParamReader& p) {
     p.Param("float1", float1);
     p.Param("float2", float2);
@@ -126,15 +103,6 @@ void FloatOperationAction::Apply() {
         return;
     }
     storeResult.SetValue(r);
-}
-
-void FloatOperationAction::OnEnter() {
-    Apply();
-    if (!everyFrame) Finish();
-}
-
-void FloatOperationAction::OnUpdate() {
-    Apply();
 }
 
 } // namespace rr::platform::fsm
