@@ -3,7 +3,9 @@
 #include "framework/lifetime/RxLifetimeExtension.h"
 #include "framework/logging/GameLog.h"
 #include "game/messages/GameMessages.h"
+#include "game/persistence/GameSaveBinder.h"
 #include "game/state/GameStateBinder.h"
+#include "game/upgrades/AdsUpgradeDataBinder.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instantiate.h"
@@ -74,11 +76,17 @@ void GameManager::CreateControllers() {
         std::make_shared<GameInfoController>(profile->playerModel->gameInfo, gameDataController), lifeTime);
     resourceController =
         TieService(std::make_shared<GameResourceController>(profile->resourcesModel), *lifeTime);
-    // 9. free-upgrade offer
+    adsUpgradeController =
+        TieService(std::make_shared<game::AdsUpgradeController>(profile->playerModel->adsUpgradeLevel,
+                                                                profileData->AdsUpgradesData()),
+                   *lifeTime);
     // The same loaded map the data controller holds: LevelsMap() of the configuration copies anew.
     progressController = TieService(
         std::make_shared<game::ProgressController>(profileData->levelsMap, profile->levelsModel), *lifeTime);
-    // 11. vehicles
+    vehiclesController = RxLifetimeExtension::AddTo(
+        std::make_shared<game::VehiclesController>(profile->vehiclesModel, profileData->VehiclesMap(),
+                                                   adsUpgradeController, resourceController),
+        lifeTime);
     gameStateController = TieService(
         std::make_shared<game::GameStateController>(profile->remoteModel, gameInfoController,
                                                     gameDataController, progressController, sceneController),
@@ -99,9 +107,18 @@ void GameManager::CreateDataBinders() {
                 progress->CompleteActiveLevel();
             }),
         LifeTime());
-    // 2. the vehicle-upgrade message
+    // The upgrade current at start-up is replayed on subscription and not published.
+    RxLifetimeExtension::AddTo(
+        vehiclesController->LastVehicleUpgrade().Skip(1).Subscribe([](const VehicleUpgradeData& upgrade) {
+            platform::rx::MessageBroker::Default().Publish(VehicleItemUpgradeMessage{
+                upgrade.Id, upgrade.Upgrade.Type, upgrade.Upgrade.Level + 1, upgrade.Upgrade.Porgress});
+        }),
+        LifeTime());
     AddBinder(std::make_shared<GameStateBinder>(gameStateController));
-    // 4-9. ads, game-save, free-upgrade data, remote settings, analytics and state-machine bridge binders
+    // 4. ads binder
+    AddBinder(std::make_shared<GameSaveBinder>(gameDataController, vehiclesController, progressController));
+    AddBinder(std::make_shared<AdsUpgradeDataBinder>(adsUpgradeController, vehiclesController));
+    // 7-9. remote settings, analytics and state-machine bridge binders
 }
 
 std::shared_ptr<IUserProfileData> GameManager::UserProfile() const {

@@ -11,6 +11,8 @@
 #include "game/resources/GameResourceController.h"
 #include "game/state/GameStateController.h"
 #include "game/state/SceneController.h"
+#include "game/upgrades/AdsUpgradeController.h"
+#include "game/vehicles/VehiclesController.h"
 
 #include <memory>
 
@@ -34,10 +36,14 @@ public:
     std::shared_ptr<IGameStateController> GameStateController() const override { return gameStateController; }
     std::shared_ptr<IProgressController> ProgressController() const override { return progressController; }
     std::shared_ptr<IGameDataController> DataController() const override { return gameDataController; }
+    std::shared_ptr<IAdsUpgradeController> AdsUpgradeController() const override {
+        return adsUpgradeController;
+    }
     platform::Ref<ISceneController> SceneController() const override { return sceneController; }
     std::shared_ptr<IGameResourceController> ResourceController() const override {
         return resourceController;
     }
+    std::shared_ptr<IVehiclesController> VehiclesController() const override { return vehiclesController; }
     std::shared_ptr<IOfflineUpgradeController> OfflineUpgradeController() const override {
         return offlineUpgradeController;
     }
@@ -69,7 +75,9 @@ private:
     std::shared_ptr<game::GameStateController> gameStateController;
     std::shared_ptr<game::ProgressController> progressController;
     std::shared_ptr<GameDataController> gameDataController;
+    std::shared_ptr<game::VehiclesController> vehiclesController;
     std::shared_ptr<GameResourceController> resourceController;
+    std::shared_ptr<game::AdsUpgradeController> adsUpgradeController;
     std::shared_ptr<GameInfoController> gameInfoController;
     std::shared_ptr<game::OfflineUpgradeController> offlineUpgradeController;
 };

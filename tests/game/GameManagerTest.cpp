@@ -5,6 +5,7 @@
 #include "game/progress/IProgressController.h"
 #include "game/root/GameBootController.h"
 #include "game/state/IGameStateController.h"
+#include "game/vehicles/IVehiclesController.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instantiate.h"
@@ -119,6 +120,41 @@ TEST_F(GameManagerTest, TheBuiltServicesAreHandedOutAndALevelCompletesBeforeTheM
     watch->Dispose();
     EXPECT_EQ(manager.GameStateController()->State().Value(), GameState::Menu);
     EXPECT_EQ(levelsWhenMenu, 1) << "the level is completed before the state switch";
+}
+
+TEST_F(GameManagerTest, APartUpgradeIsPublishedAndEveryTriggerRequestsASave) {
+    GameBootController::GameBoot();
+    auto& manager = Manager();
+    auto vehicles = manager.VehiclesController();
+    ASSERT_TRUE(vehicles);
+    ASSERT_TRUE(manager.AdsUpgradeController());
+
+    int saves = 0;
+    auto counting = manager.DataController()->SaveCommand().Subscribe([&] { ++saves; });
+    std::vector<VehicleItemUpgradeMessage> published;
+    auto upgrades = platform::rx::MessageBroker::Default().Receive<VehicleItemUpgradeMessage>().Subscribe(
+        [&](const VehicleItemUpgradeMessage& m) { published.push_back(m); });
+    EXPECT_TRUE(published.empty()) << "the upgrade current at start-up is not published";
+
+    VehicleUpgradeData upgrade;
+    upgrade.Id = 1;
+    upgrade.Upgrade.Type = VehicleItemType::Engine;
+    upgrade.Upgrade.Level = 2;
+    upgrade.Upgrade.Porgress = 3;
+    vehicles->LastVehicleUpgrade().SetValueAndForceNotify(upgrade);
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0].VehicleID, 1);
+    EXPECT_EQ(published[0].UpgradeType, VehicleItemType::Engine);
+    EXPECT_EQ(published[0].Level, 3);
+    EXPECT_EQ(published[0].Step, 3);
+    EXPECT_EQ(saves, 1);
+
+    vehicles->ActiveVehicle().SetValue(vehicles->ActiveVehicle().Value() + 1);
+    EXPECT_EQ(saves, 2);
+    platform::rx::MessageBroker::Default().Publish(LevelCompleteMessage{});
+    EXPECT_EQ(saves, 3) << "no level was active, so only the message itself asks";
+    counting->Dispose();
+    upgrades->Dispose();
 }
 
 TEST_F(GameManagerTest, ASecondManagerDestroysItselfAndLoadsNothing) {

@@ -34,6 +34,12 @@ public:
 
     std::shared_ptr<IGameDataController> DataController() const override { return nullptr; }
     std::shared_ptr<IGameStateController> GameStateController() const override { return states; }
+    std::shared_ptr<IAdsUpgradeController> AdsUpgradeController() const override { return nullptr; }
+    std::shared_ptr<IProgressController> ProgressController() const override { return nullptr; }
+    platform::Ref<ISceneController> SceneController() const override { return nullptr; }
+    std::shared_ptr<IGameResourceController> ResourceController() const override { return nullptr; }
+    std::shared_ptr<IVehiclesController> VehiclesController() const override { return nullptr; }
+    std::shared_ptr<IOfflineUpgradeController> OfflineUpgradeController() const override { return nullptr; }
     std::shared_ptr<IUserProfileData> UserProfile() const override { return nullptr; }
     std::shared_ptr<ILevelsMapData> LevelsMap() const override { return nullptr; }
     std::shared_ptr<IVehiclesMapData> VehiclesMap() const override { return nullptr; }
