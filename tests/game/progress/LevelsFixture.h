@@ -8,7 +8,7 @@
 
 namespace rr::game::test {
 
-struct EpisodeSpec {
+struct EpisodeSetup {
     std::int32_t id;
     std::initializer_list<std::int32_t> levelIds;
     bool forceLocked = false;
@@ -16,15 +16,15 @@ struct EpisodeSpec {
 
 // A levels map of the given episodes (level scenes "Level_<id>") and one pool rule over one pool of
 // two levels with two scene variants each.
-inline std::shared_ptr<LevelsMapConfiguration> MakeLevelsMap(std::initializer_list<EpisodeSpec> episodes) {
+inline std::shared_ptr<LevelsMapConfiguration> MakeLevelsMap(std::initializer_list<EpisodeSetup> episodes) {
     auto map = std::make_shared<LevelsMapConfiguration>();
-    for (const EpisodeSpec& spec : episodes) {
+    for (const EpisodeSetup& setup : episodes) {
         LevelEpisodeModel episode;
-        episode.chapterInfo.id = spec.id;
-        episode.chapterInfo.isForceLocked = spec.forceLocked;
-        for (std::int32_t levelId : spec.levelIds) {
+        episode.chapterInfo.id = setup.id;
+        episode.chapterInfo.isForceLocked = setup.forceLocked;
+        for (std::int32_t levelId : setup.levelIds) {
             LevelInfoModel level;
-            level.chapterId = spec.id;
+            level.chapterId = setup.id;
             level.id = levelId;
             level.title = "Level " + std::to_string(levelId);
             level.scene = "Level_" + std::to_string(levelId);

@@ -17,7 +17,7 @@ namespace {
 class ProgressFlowTest : public rr::test::EngineFixture {
 protected:
     // A new profile: the map's first episode unlocked and active, nothing completed.
-    void Build(std::initializer_list<test::EpisodeSpec> episodes) {
+    void Build(std::initializer_list<test::EpisodeSetup> episodes) {
         map = test::MakeLevelsMap(episodes);
         record = std::make_shared<UserLevelsModel>();
         record->UnlockEpisode(map->Episodes().front().Id());
