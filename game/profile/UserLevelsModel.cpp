@@ -74,6 +74,7 @@ void UserLevelsModel::Write(RecordWriter& w) const {
 }
 
 void UserLevelsModel::Read(const OrderedJson& json, const RecordReader& reader) {
+    levelsCacheBuilt = false;
     // A counter stored as null keeps its cell of 0.
     reader.CellMember(json, "completeLevelsCounter", completeLevelsCounter);
     reader.CellMember(json, "endlessLevelsCounter", endlessLevelsCounter);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace rr::game {
@@ -77,6 +78,12 @@ public:
     virtual const platform::rx::IReadOnlyReactiveProperty<std::int32_t>& ActiveEpisode() const = 0;
     // The episode's progress entry, made when missing, marked unlocked; it becomes the active episode.
     virtual std::shared_ptr<EpisodeProgressModel> UnlockEpisode(std::int32_t chapterId) = 0;
+    // Episode progress records in the order they were made.
+    virtual const std::vector<std::shared_ptr<EpisodeProgressModel>>& Progress() const = 0;
+    // Books a completed level; an authored level already complete is not counted again.
+    virtual void CompleteLevel(std::int32_t chapterId, std::int32_t levelId, bool isEndlessLevel) = 0;
+    // The status record of a level id over every episode, or null.
+    virtual std::shared_ptr<LevelStatusModel> GetLevel(std::int32_t levelId) = 0;
 };
 
 // Saved as "LEVELS_HISTORY".
@@ -97,10 +104,21 @@ public:
         return activeEpisode;
     }
     std::shared_ptr<EpisodeProgressModel> UnlockEpisode(std::int32_t chapterId) override;
+    const std::vector<std::shared_ptr<EpisodeProgressModel>>& Progress() const override {
+        return episodesProgress;
+    }
+    // Completion and lookup are defined in game/progress/UserLevelsRecord.cpp.
+    void CompleteLevel(std::int32_t chapterId, std::int32_t levelId, bool isEndlessLevel) override;
+    std::shared_ptr<LevelStatusModel> GetLevel(std::int32_t levelId) override;
     void SetActiveEpisode(std::int32_t chapterId) { activeEpisode.SetValue(chapterId); }
 
     void Write(RecordWriter& w) const;
     void Read(const OrderedJson& json, const RecordReader& reader);
+
+private:
+    // Status records by level id; built on first use, kept up to date by CompleteLevel, never saved.
+    std::unordered_map<std::int32_t, std::shared_ptr<LevelStatusModel>> levelsCache;
+    bool levelsCacheBuilt = false;
 };
 
 } // namespace rr::game

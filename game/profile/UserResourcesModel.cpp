@@ -22,6 +22,7 @@ void UserResourcesModel::Write(RecordWriter& w) const {
 }
 
 void UserResourcesModel::Read(const OrderedJson& json, const RecordReader& reader) {
+    resourceMapBuilt = false;
     reader.CellMember(json, "resourceChanges", resourceChanges);
     reader.ListMember(json, "resources", resources);
 }

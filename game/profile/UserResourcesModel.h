@@ -5,6 +5,7 @@
 #include "platform/rx/IReadOnlyReactiveProperty.h"
 #include "platform/rx/ReactiveProperty.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,7 +26,14 @@ public:
 class IUserResourcesData {
 public:
     virtual ~IUserResourcesData() = default;
+    virtual const std::vector<std::shared_ptr<GameResourceModel>>& Resources() = 0;
     virtual const platform::rx::IReadOnlyReactiveProperty<ResourceData>& ResourceChanges() const = 0;
+    // {Increase false, type, amount held}.
+    virtual ResourceData GetResource(ResourceType type) = 0;
+    // True when applying `resource` leaves the amount at zero or more.
+    virtual bool IsResourceEnough(const ResourceData& resource) = 0;
+    // Adds the signed amount (saturating; never below zero) and announces the new amount.
+    virtual void ApplyResource(const ResourceData& data) = 0;
 };
 
 // Saved as "USER_RESOURCE".
@@ -37,9 +45,20 @@ public:
     const platform::rx::IReadOnlyReactiveProperty<ResourceData>& ResourceChanges() const override {
         return resourceChanges;
     }
+    // Resource behaviour (lookup, checks, changes) is defined in game/resources/UserResourcesRecord.cpp.
+    const std::vector<std::shared_ptr<GameResourceModel>>& Resources() override;
+    ResourceData GetResource(ResourceType type) override;
+    bool IsResourceEnough(const ResourceData& resource) override;
+    void ApplyResource(const ResourceData& data) override;
 
     void Write(RecordWriter& w) const;
     void Read(const OrderedJson& json, const RecordReader& reader);
+
+private:
+    // Entry per known type, built on first use (not saved); a later entry of a type wins.
+    GameResourceModel* Entry(ResourceType type);
+    std::array<std::shared_ptr<GameResourceModel>, 8> resourceMap;
+    bool resourceMapBuilt = false;
 };
 
 } // namespace rr::game

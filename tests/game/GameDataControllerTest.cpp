@@ -28,6 +28,7 @@ public:
     const ILevelsEpisodeData* GetEpisode(std::int32_t) const override {
         return episodes.empty() ? nullptr : &episodes.front();
     }
+    const ILevelInfoData* GetRandomLevel(std::int32_t) override { return nullptr; }
     std::vector<LevelEpisodeModel> episodes;
 };
 
