@@ -2,8 +2,11 @@
 
 #include "game/profile/ResourceData.h"
 #include "platform/core/Asset.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,15 @@ public:
     float autoDeathVelocity = 3.0f;
     float warningAppearTime = 2.0f;
     float appearAfterWarningTime = 3.0f;
+    // Spawned at the vehicle when it has stalled for `warningAppearTime`.
+    platform::Ref<platform::GameObject> spawnOnAutoDeath;
+    // The authored asset a run-time copy was made from; none on the authored asset.
+    std::shared_ptr<VehicleParameters> original;
+
+    // A run-time copy whose `original` is the authored asset, also when made from a copy.
+    std::shared_ptr<VehicleParameters> CreateInstance() const;
+    // This object when it is already a run-time copy, else a new copy.
+    std::shared_ptr<VehicleParameters> ReturnInstance() const;
 
     void DeclareFields(platform::FieldVisitor& f) override {
         f("title", title);
@@ -54,6 +66,8 @@ public:
         f("autoDeathVelocity", autoDeathVelocity);
         f("warningAppearTime", warningAppearTime);
         f("appearAfterWarningTime", appearAfterWarningTime);
+        f("spawnOnAutoDeath", spawnOnAutoDeath);
+        f("original", original);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/profile/UserLevelsModel.h"
 #include "game/progress/LevelEndInfoMessage.h"
+#include "game/progress/LevelModel.h"
 #include "platform/math/Random.h"
 #include "platform/rx/MessageBroker.h"
 #include "tests/game/progress/LevelsFixture.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 namespace rr::game {
@@ -35,6 +36,10 @@ struct TransactionCase {
     bool accepted;
     std::int32_t goldAfter;
 };
+
+void PrintTo(const TransactionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ResourceTransactionTest : public ::testing::TestWithParam<TransactionCase> {};
 
