@@ -8,7 +8,9 @@
 #include "platform/fsm/MachineTemplate.h"
 #include "platform/fsm/StateMachine.h"
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -60,7 +62,9 @@ void QuestContent::Register() {
             for (const auto& entry : pool["quests"]) {
                 if (!entry.is_object() || !entry.value("id", nlohmann::ordered_json()).is_string()) continue;
                 const std::string id = entry["id"].get<std::string>();
-                const std::string machine = entry.value("machine", std::string());
+                const auto machineJson = entry.value("machine", nlohmann::ordered_json());
+                const std::string machine =
+                    machineJson.is_string() ? machineJson.get<std::string>() : std::string();
                 platform::Resources::RegisterTemplate(TemplatePath(id), [id, machine] {
                     auto object = platform::GameObject::CreateTemplate("Quest " + id);
                     auto fsm = object->AddComponent<platform::fsm::StateMachine>();
@@ -95,8 +99,17 @@ std::vector<std::shared_ptr<game::SOQuestDef>> QuestContent::LoadPools() {
             }
             game::QuestDef def;
             def.Id = id.get<std::string>();
-            def.Description = entry.value("description", std::string());
-            def.Weight = entry.value("weight", 1);
+            const auto description = entry.value("description", nlohmann::ordered_json());
+            if (description.is_string()) def.Description = description.get<std::string>();
+            const auto weight = entry.value("weight", nlohmann::ordered_json(1));
+            if (weight.is_number_integer() && weight.get<std::int64_t>() >= 0 &&
+                weight.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()) {
+                def.Weight = weight.get<std::int32_t>();
+            } else {
+                platform::Log::Error("QuestContent: quest " + def.Id +
+                                     " has a weight that is not a whole number "
+                                     "from 0; it keeps weight 1");
+            }
             auto object = platform::Resources::Load<platform::GameObject>(TemplatePath(def.Id));
             if (object) def.QuestFsm = object->GetComponent<platform::fsm::StateMachine>();
             if (!def.QuestFsm) {
