@@ -15,7 +15,8 @@ public:
     virtual ResourceData CalculateUpgradeCost(std::int32_t level) const = 0;
 };
 
-// The price formula: start count × (1 + coefficient)^(level − 1), rounded.
+// The price formula, in single precision: start count × (1 + coefficient)^(level − 1), rounded half
+// to even. A start count of 0 or below prices every level at 0.
 class IdleUpgradeCost final : public platform::Asset, public IIdleUpgradeCost {
     RR_ASSET(IdleUpgradeCost)
 
@@ -31,8 +32,16 @@ public:
     }
 };
 
-// The reward formula's settings; the idle-upgrade service computes the reward.
-class IdleUpgradeReward final : public platform::Asset {
+class IIdleUpgradeReward {
+public:
+    virtual ~IIdleUpgradeReward() = default;
+    // The reward (an increase) for `afkTime` seconds away at idle level `level`.
+    virtual ResourceData CalculateReward(std::int32_t level, std::int64_t afkTime) const = 0;
+};
+
+// The reward formula: (start count + level × additional) per whole interval away, at least one
+// interval, counting no further than `maxRewardInteval` seconds.
+class IdleUpgradeReward final : public platform::Asset, public IIdleUpgradeReward {
     RR_ASSET(IdleUpgradeReward)
 
 public:
@@ -40,6 +49,8 @@ public:
     std::int32_t additionalReward = 10;
     std::int64_t rewardInterval = 3600;
     std::int64_t maxRewardInteval = 86400;
+
+    ResourceData CalculateReward(std::int32_t level, std::int64_t afkTime) const override;
 
     void DeclareFields(platform::FieldVisitor& f) override {
         f("startReward", startReward);
@@ -53,7 +64,7 @@ class IIdleUpgradeConfiguration {
 public:
     virtual ~IIdleUpgradeConfiguration() = default;
     virtual std::int32_t MinOutOfKeyboardSeconds() const = 0;
-    virtual std::shared_ptr<IdleUpgradeReward> UpgradeReward() const = 0;
+    virtual std::shared_ptr<IIdleUpgradeReward> UpgradeReward() const = 0;
     virtual std::shared_ptr<IIdleUpgradeCost> UpgradeCost() const = 0;
 };
 
@@ -66,7 +77,7 @@ public:
     std::shared_ptr<IdleUpgradeCost> upgradeCost;
 
     std::int32_t MinOutOfKeyboardSeconds() const override { return minOutOfKeyboardSeconds; }
-    std::shared_ptr<IdleUpgradeReward> UpgradeReward() const override { return upgradeReward; }
+    std::shared_ptr<IIdleUpgradeReward> UpgradeReward() const override { return upgradeReward; }
     std::shared_ptr<IIdleUpgradeCost> UpgradeCost() const override { return upgradeCost; }
 
     void DeclareFields(platform::FieldVisitor& f) override {

@@ -2,12 +2,26 @@
 
 #include "framework/lifetime/RxLifetimeExtension.h"
 #include "framework/logging/GameLog.h"
+#include "game/messages/GameMessages.h"
+#include "game/state/GameStateBinder.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Log.h"
+#include "platform/rx/MessageBroker.h"
 
 namespace rr::game {
+namespace {
+
+// Ties a service built on GameController; its interface reaches the disposable through a second
+// path, so the conversion is named here.
+template <class T>
+std::shared_ptr<T> TieService(std::shared_ptr<T> service, framework::ILifeTime& lifeTime) {
+    lifeTime.AddDispose(std::static_pointer_cast<framework::GameController>(service));
+    return service;
+}
+
+} // namespace
 
 void GameManager::Awake() {
     if (Instance()) {
@@ -45,20 +59,49 @@ void GameManager::CreateControllers() {
     // Every record read below is read after the data controller has loaded the saved profile.
     const auto& profile = profileData->Profile();
 
-    // 1. the scene registry (game-state issue)
+    if (sceneController) {
+        lifeTime->AddCleanUpAction([scenes = sceneController] {
+            if (scenes) scenes->Dispose();
+        });
+        sceneController->Initialize();
+    } else {
+        framework::GameLog::LogError("GameManager: the template sets no scene controller");
+    }
     gameDataController = RxLifetimeExtension::AddTo(
         std::make_shared<GameDataController>(profile, profileData->levelsMap), lifeTime);
     // 3-6. remote-configuration loader, remote model provider, remote settings and ads controllers
     gameInfoController = RxLifetimeExtension::AddTo(
         std::make_shared<GameInfoController>(profile->playerModel->gameInfo, gameDataController), lifeTime);
-    // 8-17. resources, free-upgrade offer, progress, vehicles, game state, developer console,
-    // analytics handlers and controller, purchase tracker, then the untied offline upgrade controller
+    resourceController =
+        TieService(std::make_shared<GameResourceController>(profile->resourcesModel), *lifeTime);
+    // 9. free-upgrade offer
+    // The same loaded map the data controller holds: LevelsMap() of the configuration copies anew.
+    progressController = TieService(
+        std::make_shared<game::ProgressController>(profileData->levelsMap, profile->levelsModel), *lifeTime);
+    // 11. vehicles
+    gameStateController = TieService(
+        std::make_shared<game::GameStateController>(profile->remoteModel, gameInfoController,
+                                                    gameDataController, progressController, sceneController),
+        *lifeTime);
+    // 13-16. developer console, analytics handlers and controller, purchase tracker
+    // The one service not tied to the root's lifetime.
+    offlineUpgradeController = std::make_shared<game::OfflineUpgradeController>(
+        profile->OfflineRewardModel, profileData->IdleUpgradesConfiguration(), nullptr, resourceController);
 }
 
 void GameManager::CreateDataBinders() {
-    // In this order, each bound to LifeTime() when added: the level-complete subscription, the
-    // vehicle-upgrade message, then the game-state, ads, game-save, free-upgrade data, remote
-    // settings, analytics and state-machine bridge binders (each with its service's issue).
+    using framework::RxLifetimeExtension;
+    // Level completion comes first, so the active level is completed before any other subscriber
+    // of the message (state switch, ads, save) runs.
+    RxLifetimeExtension::AddTo(
+        platform::rx::MessageBroker::Default().Receive<LevelCompleteMessage>().Subscribe(
+            [progress = progressController](const LevelCompleteMessage&) {
+                progress->CompleteActiveLevel();
+            }),
+        LifeTime());
+    // 2. the vehicle-upgrade message
+    AddBinder(std::make_shared<GameStateBinder>(gameStateController));
+    // 4-9. ads, game-save, free-upgrade data, remote settings, analytics and state-machine bridge binders
 }
 
 std::shared_ptr<IUserProfileData> GameManager::UserProfile() const {

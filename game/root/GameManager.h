@@ -4,8 +4,13 @@
 #include "game/IGameManager.h"
 #include "game/config/GameConfiguration.h"
 #include "game/config/ProfileConfiguration.h"
+#include "game/idle/OfflineUpgradeController.h"
 #include "game/persistence/GameDataController.h"
 #include "game/persistence/GameInfoController.h"
+#include "game/progress/ProgressController.h"
+#include "game/resources/GameResourceController.h"
+#include "game/state/GameStateController.h"
+#include "game/state/SceneController.h"
 
 #include <memory>
 
@@ -18,6 +23,7 @@ class GameManager final : public framework::GameStateComponent, public IGameMana
 
 public:
     // Set by the "GameManager" template.
+    platform::Ref<game::SceneController> sceneController;
     std::shared_ptr<GameConfiguration> gameConfiguration;
 
     static platform::Ref<IGameManager> Instance() { return IGameManager::Instance(); }
@@ -25,7 +31,16 @@ public:
     // Builds the services and binders; only the wake step calls it, once.
     void Initialize();
 
+    std::shared_ptr<IGameStateController> GameStateController() const override { return gameStateController; }
+    std::shared_ptr<IProgressController> ProgressController() const override { return progressController; }
     std::shared_ptr<IGameDataController> DataController() const override { return gameDataController; }
+    platform::Ref<ISceneController> SceneController() const override { return sceneController; }
+    std::shared_ptr<IGameResourceController> ResourceController() const override {
+        return resourceController;
+    }
+    std::shared_ptr<IOfflineUpgradeController> OfflineUpgradeController() const override {
+        return offlineUpgradeController;
+    }
     // The parts of the configuration as loaded; reading never loads or copies again.
     std::shared_ptr<IUserProfileData> UserProfile() const override;
     std::shared_ptr<ILevelsMapData> LevelsMap() const override;
@@ -38,6 +53,7 @@ public:
 
     void DeclareFields(platform::FieldVisitor& f) override {
         GameStateComponent::DeclareFields(f);
+        f("sceneController", sceneController);
         f("gameConfiguration", gameConfiguration);
     }
 
@@ -50,8 +66,12 @@ private:
     void CreateDataBinders();
 
     std::shared_ptr<ProfileConfiguration> profileData;
+    std::shared_ptr<game::GameStateController> gameStateController;
+    std::shared_ptr<game::ProgressController> progressController;
     std::shared_ptr<GameDataController> gameDataController;
+    std::shared_ptr<GameResourceController> resourceController;
     std::shared_ptr<GameInfoController> gameInfoController;
+    std::shared_ptr<game::OfflineUpgradeController> offlineUpgradeController;
 };
 
 } // namespace rr::game

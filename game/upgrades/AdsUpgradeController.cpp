@@ -1,6 +1,6 @@
 #include "game/upgrades/AdsUpgradeController.h"
 
-#include "platform/math/Random.h"
+#include "game/vehicles/VehicleItemTypeValue.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -35,7 +35,7 @@ void AdsUpgradeController::UpdateAdsUpgrade(std::int32_t level, std::int32_t tar
 
 void AdsUpgradeController::CreateAdsUpgrade(std::int32_t level, std::int32_t targetVehicle) {
     // Any of the four parts, with equal chance; stored for the record's text, read by no rule.
-    record->type = static_cast<VehicleItemType>(platform::Random::Default().Range(0, 4));
+    record->type = VehicleItemTypeValue::GetRandom();
     record->level = level;
     record->vehicleId = targetVehicle;
     record->isActive = true;

@@ -203,17 +203,23 @@ void World::ResumeWaking() {
     pendingWake_.clear();
 }
 
+// Stops the routines of each component of `go` and disables the live ones; indexes, since a
+// callback may add components.
+void World::DisableComponentsOf(GameObject& go) {
+    for (std::size_t k = 0; k < go.components_.size(); ++k) {
+        Component& c = *go.components_[k];
+        if (c.routineCount_ > 0) StopRoutinesOf(c);
+        if (!c.live_ || c.destroyed_) continue;
+        c.live_ = false;
+        Guarded(c, [&] { c.OnDisable(); });
+    }
+}
+
 void World::Deactivate(std::vector<GameObject*>& objects) {
     for (std::size_t i = 0; i < objects.size(); ++i) {
         GameObject* go = objects[i];
         if (go->destroyed_ || go->activeInHierarchy_) continue;
-        for (std::size_t k = 0; k < go->components_.size(); ++k) {
-            Component& c = *go->components_[k];
-            if (c.routineCount_ > 0) StopRoutinesOf(c);
-            if (!c.live_ || c.destroyed_) continue;
-            c.live_ = false;
-            Guarded(c, [&] { c.OnDisable(); });
-        }
+        DisableComponentsOf(*go);
     }
 }
 
@@ -288,16 +294,8 @@ void World::DestroyObjectNow(GameObject& root) {
     if (!root.isTemplate()) {
         for (GameObject* go : list)
             go->activeInHierarchy_ = false;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            GameObject* go = list[i];
-            for (std::size_t k = 0; k < go->components_.size(); ++k) {
-                Component& c = *go->components_[k];
-                if (c.routineCount_ > 0) StopRoutinesOf(c);
-                if (!c.live_ || c.destroyed_) continue;
-                c.live_ = false;
-                Guarded(c, [&] { c.OnDisable(); });
-            }
-        }
+        for (std::size_t i = 0; i < list.size(); ++i)
+            DisableComponentsOf(*list[i]);
         for (std::size_t i = 0; i < list.size(); ++i) {
             GameObject* go = list[i];
             for (std::size_t k = 0; k < go->components_.size(); ++k) {

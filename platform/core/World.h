@@ -118,6 +118,7 @@ private:
 
     GameObject& CopyTree(GameObject& original, Transform* parent, void* plan);
     void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
+    void DisableComponentsOf(GameObject& go);
     void Deactivate(std::vector<GameObject*>& objects);
     void TearDown(std::vector<GameObject*>& objects);
     void TearDownComponent(Component& c);

@@ -253,16 +253,13 @@ void Fsm::SendEvent(FsmEvents::Id event) {
     Leave();
 }
 
-void Fsm::Update() {
-    if (!enabled_) return;
-    if (!started_) Start();
-    if (!Runnable()) return;
-    auto keep = shared_from_this();
-    ++depth_;
+// One pass of `step` over the current state's unfinished actions (with `lateOnly`, those that asked
+// for late updates), following the first transition taken.
+void Fsm::StepActions(const char* hook, void (FsmAction::*step)(), bool lateOnly) {
     auto visit = visit_;
     for (auto& action : states_[static_cast<std::size_t>(current_)].actions) {
-        if (action->finished_) continue;
-        Call(*action, "OnUpdate", [&] { action->OnUpdate(); });
+        if (action->finished_ || (lateOnly && !action->WantsLateUpdate())) continue;
+        Call(*action, hook, [&] { (action.get()->*step)(); });
         if (stopped_) break;
         int next = TakeTransition();
         if (next >= 0) {
@@ -271,6 +268,15 @@ void Fsm::Update() {
         }
     }
     if (!stopped_ && visit == visit_) Drive(CheckFinished());
+}
+
+void Fsm::Update() {
+    if (!enabled_) return;
+    if (!started_) Start();
+    if (!Runnable()) return;
+    auto keep = shared_from_this();
+    ++depth_;
+    StepActions("OnUpdate", &FsmAction::OnUpdate, false);
     for (std::size_t i = 0; i < subs_.size() && !stopped_; ++i)
         if (subs_[i]->HasStarted()) subs_[i]->Update();
     Leave();
@@ -280,21 +286,8 @@ void Fsm::LateUpdate() {
     if (!Runnable()) return;
     auto keep = shared_from_this();
     ++depth_;
-    auto visit = visit_;
-    auto& state = states_[static_cast<std::size_t>(current_)];
-    if (state.anyLateUpdate) {
-        for (auto& action : state.actions) {
-            if (action->finished_ || !action->WantsLateUpdate()) continue;
-            Call(*action, "OnLateUpdate", [&] { action->OnLateUpdate(); });
-            if (stopped_) break;
-            int next = TakeTransition();
-            if (next >= 0) {
-                Drive(next);
-                break;
-            }
-        }
-        if (!stopped_ && visit == visit_) Drive(CheckFinished());
-    }
+    if (states_[static_cast<std::size_t>(current_)].anyLateUpdate)
+        StepActions("OnLateUpdate", &FsmAction::OnLateUpdate, true);
     for (std::size_t i = 0; i < subs_.size() && !stopped_; ++i)
         if (subs_[i]->HasStarted()) subs_[i]->LateUpdate();
     Leave();

@@ -99,6 +99,7 @@ private:
     int EnterCurrent();
     void ExitCurrent();
     int CheckFinished();
+    void StepActions(const char* hook, void (FsmAction::*step)(), bool lateOnly);
     int TakeTransition();
     int FindTransition(FsmEvents::Id event) const;
     bool CountTransition(int next);

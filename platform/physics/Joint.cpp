@@ -37,21 +37,21 @@ void Joint::DeclareFields(FieldVisitor& f) {
     f("enableCollision", enableCollision);
 }
 
-JointDesc FixedJoint::Describe() const {
+JointDesc Joint::BaseDesc(JointKind kind) const {
     JointDesc d;
-    d.kind = JointKind::Fixed;
+    d.kind = kind;
     d.anchor = anchor;
     d.axis = axis;
     d.enableCollision = enableCollision;
     return d;
 }
 
+JointDesc FixedJoint::Describe() const {
+    return BaseDesc(JointKind::Fixed);
+}
+
 JointDesc HingeJoint::Describe() const {
-    JointDesc d;
-    d.kind = JointKind::Hinge;
-    d.anchor = anchor;
-    d.axis = axis;
-    d.enableCollision = enableCollision;
+    JointDesc d = BaseDesc(JointKind::Hinge);
     d.useLimits = useLimits;
     d.lowLimit = minLimit;
     d.highLimit = maxLimit;
@@ -66,12 +66,8 @@ void HingeJoint::DeclareFields(FieldVisitor& f) {
 }
 
 JointDesc CharacterJoint::Describe() const {
-    JointDesc d;
-    d.kind = JointKind::Character;
-    d.anchor = anchor;
-    d.axis = axis;
+    JointDesc d = BaseDesc(JointKind::Character);
     d.swingAxis = swingAxis;
-    d.enableCollision = enableCollision;
     d.useLimits = true;
     d.lowLimit = lowTwistLimit;
     d.highLimit = highTwistLimit;

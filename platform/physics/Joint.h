@@ -35,6 +35,8 @@ protected:
     void OnDisable() override;
 
     virtual JointDesc Describe() const = 0;
+    // The settings every joint kind shares.
+    JointDesc BaseDesc(JointKind kind) const;
 
 private:
     friend class PhysicsSystem;

@@ -1,7 +1,10 @@
 #include "game/root/GameManager.h"
 
 #include "content/GameContent.h"
+#include "game/messages/GameMessages.h"
+#include "game/progress/IProgressController.h"
 #include "game/root/GameBootController.h"
+#include "game/state/IGameStateController.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instantiate.h"
@@ -9,6 +12,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/PreferencesStore.h"
+#include "platform/rx/MessageBroker.h"
 #include "tests/support/EngineFixture.h"
 
 #include <atomic>
@@ -89,6 +93,32 @@ TEST_F(GameManagerTest, ACorruptLevelHistoryStillBootsWithDefaultsAndTheTextKept
     auto profile = Manager().UserProfile();
     EXPECT_EQ(profile->LevelsData()->CompleteLevelsCount().Value(), 0);
     EXPECT_EQ(profile->VehiclesData()->ActiveVehicle().Value(), 1);
+}
+
+TEST_F(GameManagerTest, TheBuiltServicesAreHandedOutAndALevelCompletesBeforeTheMenuState) {
+    GameBootController::GameBoot();
+    auto& manager = Manager();
+    ASSERT_TRUE(manager.ProgressController());
+    ASSERT_TRUE(manager.GameStateController());
+    EXPECT_TRUE(manager.ResourceController());
+    EXPECT_TRUE(manager.SceneController());
+    EXPECT_TRUE(manager.OfflineUpgradeController());
+    EXPECT_EQ(manager.ProgressController(), manager.ProgressController());
+
+    // A first run plays at once: Initialize answers Gameplay and activates the first level.
+    manager.GameStateController()->SetState(GameState::Gameplay);
+    EXPECT_EQ(manager.GameStateController()->State().Value(), GameState::Gameplay);
+    ASSERT_TRUE(manager.ProgressController()->ActiveLevel().Value());
+
+    int levelsWhenMenu = -1;
+    auto progress = manager.ProgressController();
+    auto watch = manager.GameStateController()->State().Subscribe([&](GameState state) {
+        if (state == GameState::Menu) levelsWhenMenu = progress->LevelsCounter().Value();
+    });
+    platform::rx::MessageBroker::Default().Publish(LevelCompleteMessage{});
+    watch->Dispose();
+    EXPECT_EQ(manager.GameStateController()->State().Value(), GameState::Menu);
+    EXPECT_EQ(levelsWhenMenu, 1) << "the level is completed before the state switch";
 }
 
 TEST_F(GameManagerTest, ASecondManagerDestroysItselfAndLoadsNothing) {

@@ -10,6 +10,37 @@
 
 namespace rr::platform::fsm {
 
+namespace {
+
+// Stores a op b in `result`; false (result untouched) for a division by zero.
+template <class V>
+bool Arithmetic(FsmArithmetic op, V a, V b, V& result) {
+    switch (op) {
+    case FsmArithmetic::Add:
+        result = a + b;
+        break;
+    case FsmArithmetic::Subtract:
+        result = a - b;
+        break;
+    case FsmArithmetic::Multiply:
+        result = a * b;
+        break;
+    case FsmArithmetic::Divide:
+        if (b == V(0)) return false;
+        result = a / b;
+        break;
+    case FsmArithmetic::Min:
+        result = std::min(a, b);
+        break;
+    case FsmArithmetic::Max:
+        result = std::max(a, b);
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
 const FsmEnumType& FsmArithmeticType() {
     static const FsmEnumType type(
         "FsmArithmetic",
@@ -23,12 +54,7 @@ void IntAddAction::DeclareParams(FsmParamReader& p) {
     p.Param("everyFrame", everyFrame);
 }
 
-void IntAddAction::OnEnter() {
-    intVariable.SetValue(intVariable.Value() + add.Value());
-    if (!everyFrame) Finish();
-}
-
-void IntAddAction::OnUpdate() {
+void IntAddAction::Apply() {
     intVariable.SetValue(intVariable.Value() + add.Value());
 }
 
@@ -44,15 +70,6 @@ void FloatAddAction::Apply() {
                            (perSecond ? add.Value() * Time::deltaTime() : add.Value()));
 }
 
-void FloatAddAction::OnEnter() {
-    Apply();
-    if (!everyFrame) Finish();
-}
-
-void FloatAddAction::OnUpdate() {
-    Apply();
-}
-
 void IntOperationAction::DeclareParams(FsmParamReader& p) {
     p.Param("integer1", integer1);
     p.Param("integer2", integer2);
@@ -62,44 +79,13 @@ void IntOperationAction::DeclareParams(FsmParamReader& p) {
 }
 
 void IntOperationAction::Apply() {
-    std::int64_t a = integer1.Value();
-    std::int64_t b = integer2.Value();
     std::int64_t r = 0;
-    switch (operation) {
-    case FsmArithmetic::Add:
-        r = a + b;
-        break;
-    case FsmArithmetic::Subtract:
-        r = a - b;
-        break;
-    case FsmArithmetic::Multiply:
-        r = a * b;
-        break;
-    case FsmArithmetic::Divide:
-        if (b == 0) {
-            Log::Error(fmt::format("machine \"{}\": IntOperation divides by zero", Fsm().Name()));
-            return;
-        }
-        r = a / b;
-        break;
-    case FsmArithmetic::Min:
-        r = std::min(a, b);
-        break;
-    case FsmArithmetic::Max:
-        r = std::max(a, b);
-        break;
+    if (!Arithmetic<std::int64_t>(operation, integer1.Value(), integer2.Value(), r)) {
+        Log::Error(fmt::format("machine \"{}\": IntOperation divides by zero", Fsm().Name()));
+        return;
     }
     // Wrap like 32-bit arithmetic instead of overflowing (which would be undefined).
     storeResult.SetValue(static_cast<std::int32_t>(static_cast<std::uint32_t>(r)));
-}
-
-void IntOperationAction::OnEnter() {
-    Apply();
-    if (!everyFrame) Finish();
-}
-
-void IntOperationAction::OnUpdate() {
-    Apply();
 }
 
 void FloatOperationAction::DeclareParams(FsmParamReader& p) {
@@ -111,43 +97,12 @@ void FloatOperationAction::DeclareParams(FsmParamReader& p) {
 }
 
 void FloatOperationAction::Apply() {
-    float a = float1.Value();
-    float b = float2.Value();
     float r = 0.0f;
-    switch (operation) {
-    case FsmArithmetic::Add:
-        r = a + b;
-        break;
-    case FsmArithmetic::Subtract:
-        r = a - b;
-        break;
-    case FsmArithmetic::Multiply:
-        r = a * b;
-        break;
-    case FsmArithmetic::Divide:
-        if (b == 0.0f) {
-            Log::Error(fmt::format("machine \"{}\": FloatOperation divides by zero", Fsm().Name()));
-            return;
-        }
-        r = a / b;
-        break;
-    case FsmArithmetic::Min:
-        r = std::min(a, b);
-        break;
-    case FsmArithmetic::Max:
-        r = std::max(a, b);
-        break;
+    if (!Arithmetic<float>(operation, float1.Value(), float2.Value(), r)) {
+        Log::Error(fmt::format("machine \"{}\": FloatOperation divides by zero", Fsm().Name()));
+        return;
     }
     storeResult.SetValue(r);
-}
-
-void FloatOperationAction::OnEnter() {
-    Apply();
-    if (!everyFrame) Finish();
-}
-
-void FloatOperationAction::OnUpdate() {
-    Apply();
 }
 
 } // namespace rr::platform::fsm

@@ -12,12 +12,7 @@ void SetVariableAction::DeclareParams(FsmParamReader& p) {
     p.Param("everyFrame", everyFrame);
 }
 
-void SetVariableAction::OnEnter() {
-    variable.Set(value.Get());
-    if (!everyFrame) Finish();
-}
-
-void SetVariableAction::OnUpdate() {
+void SetVariableAction::Apply() {
     variable.Set(value.Get());
 }
 
@@ -30,19 +25,10 @@ void IntCompareAction::DeclareParams(FsmParamReader& p) {
     p.Param("everyFrame", everyFrame);
 }
 
-void IntCompareAction::Compare() {
+void IntCompareAction::Apply() {
     auto a = integer1.Value();
     auto b = integer2.Value();
     SendEvent(a == b ? equal : a < b ? lessThan : greaterThan);
-}
-
-void IntCompareAction::OnEnter() {
-    Compare();
-    if (!everyFrame) Finish();
-}
-
-void IntCompareAction::OnUpdate() {
-    Compare();
 }
 
 void FloatCompareAction::DeclareParams(FsmParamReader& p) {
@@ -55,22 +41,13 @@ void FloatCompareAction::DeclareParams(FsmParamReader& p) {
     p.Param("everyFrame", everyFrame);
 }
 
-void FloatCompareAction::Compare() {
+void FloatCompareAction::Apply() {
     auto a = float1.Value();
     auto b = float2.Value();
     if (std::fabs(a - b) <= tolerance.Value())
         SendEvent(equal);
     else
         SendEvent(a < b ? lessThan : greaterThan);
-}
-
-void FloatCompareAction::OnEnter() {
-    Compare();
-    if (!everyFrame) Finish();
-}
-
-void FloatCompareAction::OnUpdate() {
-    Compare();
 }
 
 void BoolTestAction::DeclareParams(FsmParamReader& p) {
@@ -80,17 +57,8 @@ void BoolTestAction::DeclareParams(FsmParamReader& p) {
     p.Param("everyFrame", everyFrame);
 }
 
-void BoolTestAction::Test() {
+void BoolTestAction::Apply() {
     SendEvent(boolVariable.Value() ? isTrue : isFalse);
-}
-
-void BoolTestAction::OnEnter() {
-    Test();
-    if (!everyFrame) Finish();
-}
-
-void BoolTestAction::OnUpdate() {
-    Test();
 }
 
 void StringCompareAction::DeclareParams(FsmParamReader& p) {
@@ -102,7 +70,7 @@ void StringCompareAction::DeclareParams(FsmParamReader& p) {
     p.Param("everyFrame", everyFrame);
 }
 
-void StringCompareAction::Compare() {
+void StringCompareAction::Apply() {
     const auto& a = string1.Value();
     const auto& b = string2.Value();
     bool same = a.size() == b.size();
@@ -115,15 +83,6 @@ void StringCompareAction::Compare() {
         same = x == y;
     }
     SendEvent(same ? equal : notEqual);
-}
-
-void StringCompareAction::OnEnter() {
-    Compare();
-    if (!everyFrame) Finish();
-}
-
-void StringCompareAction::OnUpdate() {
-    Compare();
 }
 
 } // namespace rr::platform::fsm

@@ -2,45 +2,43 @@
 
 #include "platform/fsm/FsmAction.h"
 #include "platform/fsm/FsmParamReader.h"
+#include "platform/fsm/actions/EveryFrameAction.h"
 
 namespace rr::platform::fsm {
 
 // "SetVariable": variable = value (any kind; ints and floats convert).
-class SetVariableAction : public FsmAction {
+class SetVariableAction : public EveryFrameAction<SetVariableAction> {
 public:
     void DeclareParams(FsmParamReader& p) override;
-    void OnEnter() override;
-    void OnUpdate() override;
 
     AnyParam variable;
     AnyParam value;
-    bool everyFrame = false;
+
+private:
+    friend EveryFrameAction;
+    void Apply();
 };
 
 // "IntCompare", "FloatCompare" (within `tolerance`): sends `equal`, `lessThan` or `greaterThan`
 // (comparing the first with the second) to its own machine.
-class IntCompareAction : public FsmAction {
+class IntCompareAction : public EveryFrameAction<IntCompareAction> {
 public:
     void DeclareParams(FsmParamReader& p) override;
-    void OnEnter() override;
-    void OnUpdate() override;
 
     IntParam integer1;
     IntParam integer2;
     EventParam equal;
     EventParam lessThan;
     EventParam greaterThan;
-    bool everyFrame = false;
 
 private:
-    void Compare();
+    friend EveryFrameAction;
+    void Apply();
 };
 
-class FloatCompareAction : public FsmAction {
+class FloatCompareAction : public EveryFrameAction<FloatCompareAction> {
 public:
     void DeclareParams(FsmParamReader& p) override;
-    void OnEnter() override;
-    void OnUpdate() override;
 
     FloatParam float1;
     FloatParam float2;
@@ -48,44 +46,40 @@ public:
     EventParam equal;
     EventParam lessThan;
     EventParam greaterThan;
-    bool everyFrame = false;
 
 private:
-    void Compare();
+    friend EveryFrameAction;
+    void Apply();
 };
 
 // "BoolTest": sends `isTrue` or `isFalse`.
-class BoolTestAction : public FsmAction {
+class BoolTestAction : public EveryFrameAction<BoolTestAction> {
 public:
     void DeclareParams(FsmParamReader& p) override;
-    void OnEnter() override;
-    void OnUpdate() override;
 
     BoolParam boolVariable;
     EventParam isTrue;
     EventParam isFalse;
-    bool everyFrame = false;
 
 private:
-    void Test();
+    friend EveryFrameAction;
+    void Apply();
 };
 
 // "StringCompare": sends `equal` or `notEqual` (exact, case-sensitive unless `ignoreCase`).
-class StringCompareAction : public FsmAction {
+class StringCompareAction : public EveryFrameAction<StringCompareAction> {
 public:
     void DeclareParams(FsmParamReader& p) override;
-    void OnEnter() override;
-    void OnUpdate() override;
 
     StringParam string1;
     StringParam string2;
     EventParam equal;
     EventParam notEqual;
     bool ignoreCase = false;
-    bool everyFrame = false;
 
 private:
-    void Compare();
+    friend EveryFrameAction;
+    void Apply();
 };
 
 } // namespace rr::platform::fsm

@@ -93,13 +93,15 @@ private:
     UpstreamSlot rightSlot_;
 };
 
-template <class T, class U, class Selector>
-class CombineLatestObservable final : public SharedObservable<CombineResult<T, U, Selector>> {
+// The observable of a two-source operator with a selector: each subscription gets a fresh State
+// (one of the states below) that pairs the values up.
+template <class T, class U, class Selector, class State>
+class SelectingObservable final : public SharedObservable<CombineResult<T, U, Selector>> {
     using R = CombineResult<T, U, Selector>;
 
 public:
-    CombineLatestObservable(std::shared_ptr<IObservable<T>> left, std::shared_ptr<IObservable<U>> right,
-                            Selector selector)
+    SelectingObservable(std::shared_ptr<IObservable<T>> left, std::shared_ptr<IObservable<U>> right,
+                        Selector selector)
         : left_(std::move(left)), right_(std::move(right)), selector_(std::move(selector)) {}
 
 protected:
@@ -110,100 +112,90 @@ protected:
     }
 
 private:
-    class State final : public BinaryState<T, U, R> {
-    public:
-        State(ObserverPtr<R> down, Selector selector)
-            : BinaryState<T, U, R>(std::move(down)), selector_(selector) {}
-
-    protected:
-        void OnLeft(const T& value) override {
-            left_ = value;
-            if (right_) this->down_->OnNext(selector_(*left_, *right_));
-        }
-        void OnRight(const U& value) override {
-            right_ = value;
-            if (left_) this->down_->OnNext(selector_(*left_, *right_));
-        }
-        // Ends once both sides ended, or as soon as one side ended without ever having a value.
-        void OnLeftCompleted() override {
-            if (this->rightDone_ || !left_) this->Complete();
-        }
-        void OnRightCompleted() override {
-            if (this->leftDone_ || !right_) this->Complete();
-        }
-
-    private:
-        Selector selector_;
-        std::optional<T> left_;
-        std::optional<U> right_;
-    };
-
     std::shared_ptr<IObservable<T>> left_;
     std::shared_ptr<IObservable<U>> right_;
     Selector selector_;
 };
 
 template <class T, class U, class Selector>
-class ZipObservable final : public SharedObservable<CombineResult<T, U, Selector>> {
+class CombineLatestState final : public BinaryState<T, U, CombineResult<T, U, Selector>> {
     using R = CombineResult<T, U, Selector>;
 
 public:
-    ZipObservable(std::shared_ptr<IObservable<T>> left, std::shared_ptr<IObservable<U>> right,
-                  Selector selector)
-        : left_(std::move(left)), right_(std::move(right)), selector_(std::move(selector)) {}
+    CombineLatestState(ObserverPtr<R> down, Selector selector)
+        : BinaryState<T, U, R>(std::move(down)), selector_(selector) {}
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<R> observer) const override {
-        auto state = std::make_shared<State>(std::move(observer), selector_);
-        state->Start(*left_, *right_);
-        return state;
+    void OnLeft(const T& value) override {
+        left_ = value;
+        if (right_) this->down_->OnNext(selector_(*left_, *right_));
+    }
+    void OnRight(const U& value) override {
+        right_ = value;
+        if (left_) this->down_->OnNext(selector_(*left_, *right_));
+    }
+    // Ends once both sides ended, or as soon as one side ended without ever having a value.
+    void OnLeftCompleted() override {
+        if (this->rightDone_ || !left_) this->Complete();
+    }
+    void OnRightCompleted() override {
+        if (this->leftDone_ || !right_) this->Complete();
     }
 
 private:
-    class State final : public BinaryState<T, U, R> {
-    public:
-        State(ObserverPtr<R> down, Selector selector)
-            : BinaryState<T, U, R>(std::move(down)), selector_(selector) {}
-
-    protected:
-        void OnLeft(const T& value) override {
-            if (rights_.empty()) {
-                lefts_.push_back(value);
-                return;
-            }
-            U right = std::move(rights_.front());
-            rights_.pop_front();
-            this->down_->OnNext(selector_(value, right));
-            if (this->rightDone_ && rights_.empty()) this->Complete();
-        }
-        void OnRight(const U& value) override {
-            if (lefts_.empty()) {
-                rights_.push_back(value);
-                return;
-            }
-            T left = std::move(lefts_.front());
-            lefts_.pop_front();
-            this->down_->OnNext(selector_(left, value));
-            if (this->leftDone_ && lefts_.empty()) this->Complete();
-        }
-        // No more pairs can form once a side ended and has nothing left waiting.
-        void OnLeftCompleted() override {
-            if (lefts_.empty()) this->Complete();
-        }
-        void OnRightCompleted() override {
-            if (rights_.empty()) this->Complete();
-        }
-
-    private:
-        Selector selector_;
-        std::deque<T> lefts_;
-        std::deque<U> rights_;
-    };
-
-    std::shared_ptr<IObservable<T>> left_;
-    std::shared_ptr<IObservable<U>> right_;
     Selector selector_;
+    std::optional<T> left_;
+    std::optional<U> right_;
 };
+
+template <class T, class U, class Selector>
+class ZipState final : public BinaryState<T, U, CombineResult<T, U, Selector>> {
+    using R = CombineResult<T, U, Selector>;
+
+public:
+    ZipState(ObserverPtr<R> down, Selector selector)
+        : BinaryState<T, U, R>(std::move(down)), selector_(selector) {}
+
+protected:
+    void OnLeft(const T& value) override {
+        if (rights_.empty()) {
+            lefts_.push_back(value);
+            return;
+        }
+        U right = std::move(rights_.front());
+        rights_.pop_front();
+        this->down_->OnNext(selector_(value, right));
+        if (this->rightDone_ && rights_.empty()) this->Complete();
+    }
+    void OnRight(const U& value) override {
+        if (lefts_.empty()) {
+            rights_.push_back(value);
+            return;
+        }
+        T left = std::move(lefts_.front());
+        lefts_.pop_front();
+        this->down_->OnNext(selector_(left, value));
+        if (this->leftDone_ && lefts_.empty()) this->Complete();
+    }
+    // No more pairs can form once a side ended and has nothing left waiting.
+    void OnLeftCompleted() override {
+        if (lefts_.empty()) this->Complete();
+    }
+    void OnRightCompleted() override {
+        if (rights_.empty()) this->Complete();
+    }
+
+private:
+    Selector selector_;
+    std::deque<T> lefts_;
+    std::deque<U> rights_;
+};
+
+template <class T, class U, class Selector>
+using CombineLatestObservable = SelectingObservable<T, U, Selector, CombineLatestState<T, U, Selector>>;
+
+template <class T, class U, class Selector>
+using ZipObservable = SelectingObservable<T, U, Selector, ZipState<T, U, Selector>>;
 
 template <class T>
 class MergeObservable final : public SharedObservable<T> {

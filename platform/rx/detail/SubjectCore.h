@@ -35,33 +35,21 @@ public:
     }
 
     void OnNext(const T& value) {
-        if (stopped_ || nodes_.empty()) return;
-        auto keep = this->shared_from_this();
-        Walk walk(*this);
-        const std::size_t count = nodes_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Node& node = *nodes_[i];
-            if (node.removed) continue;
-            IObserver<T>* observer = node.observer.get();
-            try {
-                observer->OnNext(value);
-            } catch (...) {
-                LogCurrentException(kSubscriberContext);
-            }
-        }
+        if (stopped_) return;
+        Deliver<false>([&](IObserver<T>& observer) { observer.OnNext(value); });
     }
 
     void OnError(std::exception_ptr error) {
         if (stopped_) return;
         stopped_ = true;
         error_ = error;
-        Terminate([&](IObserver<T>& observer) { observer.OnError(error); });
+        Deliver<true>([&](IObserver<T>& observer) { observer.OnError(error); });
     }
 
     void OnCompleted() {
         if (stopped_) return;
         stopped_ = true;
-        Terminate([](IObserver<T>& observer) { observer.OnCompleted(); });
+        Deliver<true>([](IObserver<T>& observer) { observer.OnCompleted(); });
     }
 
     // Forgets every subscriber without notifying them (a world reset).
@@ -138,8 +126,10 @@ private:
         SubjectCore& core;
     };
 
-    template <class Deliver>
-    void Terminate(Deliver deliver) {
+    // Hands `send` each observer subscribed when it starts (not those added meanwhile); `detach`
+    // unsubscribes each one before its call, for the final notification.
+    template <bool detach, class Send>
+    void Deliver(Send send) {
         if (nodes_.empty()) return;
         auto keep = this->shared_from_this();
         Walk walk(*this);
@@ -147,11 +137,13 @@ private:
         for (std::size_t i = 0; i < count; ++i) {
             Node& node = *nodes_[i];
             if (node.removed) continue;
-            node.removed = true;
-            dirty_ = true;
+            if constexpr (detach) {
+                node.removed = true;
+                dirty_ = true;
+            }
             IObserver<T>* observer = node.observer.get();
             try {
-                deliver(*observer);
+                send(*observer);
             } catch (...) {
                 LogCurrentException(kSubscriberContext);
             }

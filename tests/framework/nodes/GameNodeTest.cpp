@@ -15,17 +15,7 @@ struct Hit {
     int value = 0;
 };
 
-class GameNodeTest : public test::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        graph = platform::GameObject::Create("Graph")->AddComponent<TestGraph>();
-    }
-    platform::Ref<FlowTestNode> Add(const char* name) {
-        return graph->AddNode(name, FlowTestNode::kTypeName).As<FlowTestNode>();
-    }
-    platform::Ref<TestGraph> graph;
-};
+class GameNodeTest : public testing::GraphFixture {};
 
 TEST_F(GameNodeTest, AnOutputValueReachesTwoConnectedInputs) {
     auto source = Add("source");

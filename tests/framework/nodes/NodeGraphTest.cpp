@@ -15,17 +15,7 @@ using testing::FlowTestNode;
 using testing::PlainTestNode;
 using testing::TestGraph;
 
-class NodeGraphTest : public test::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        graph = platform::GameObject::Create("Graph")->AddComponent<TestGraph>();
-    }
-    platform::Ref<FlowTestNode> Add(const char* name) {
-        return graph->AddNode(name, FlowTestNode::kTypeName).As<FlowTestNode>();
-    }
-    platform::Ref<TestGraph> graph;
-};
+class NodeGraphTest : public testing::GraphFixture {};
 
 TEST_F(NodeGraphTest, IdsComeFromOneCounterStartingAtOne) {
     // AddNode hands out the node's id; its ports ask later.

@@ -4,6 +4,8 @@
 #include "framework/nodes/GameNodeExtension.h"
 #include "framework/nodes/GamePortValue.h"
 #include "framework/nodes/NodeGraph.h"
+#include "platform/core/GameObject.h"
+#include "tests/support/EngineFixture.h"
 
 #include <memory>
 #include <string>
@@ -77,6 +79,19 @@ class PlainTestNode : public GameBaseNode {
 
 class TestGraph : public NodeGraph {
     RR_COMPONENT(TestGraph)
+};
+
+// An engine with one graph object; Add puts a FlowTestNode on it.
+class GraphFixture : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        graph = platform::GameObject::Create("Graph")->AddComponent<TestGraph>();
+    }
+    platform::Ref<FlowTestNode> Add(const char* name) {
+        return graph->AddNode(name, FlowTestNode::kTypeName).As<FlowTestNode>();
+    }
+    platform::Ref<TestGraph> graph;
 };
 
 } // namespace rr::framework::testing

@@ -152,5 +152,15 @@ TEST_F(AdsUpgradeTest, OpenOfferIsMadeAgainWhenBindingAtItsLevel) {
     EXPECT_EQ(offerRecord->level, 7);
 }
 
+TEST_F(AdsUpgradeTest, OfferGoesToTheVehicleActiveWhenItIsMade) {
+    vehicles = test::OwnedRecord({kActive, kActive + 1}, kActive);
+    Build(0, 6);
+    map->vehicles.push_back(test::MakeVehicle(kActive + 1, false, nullptr));
+    controller->ActivateVehicle(kActive + 1);
+    ReachUpgradeLevel(7);
+    EXPECT_EQ(offerRecord->vehicleId, kActive + 1);
+    EXPECT_EQ(controller->GetUpgradeStatus(kActive, T::Engine), UpgradeStatus::UpgradeLocked);
+}
+
 } // namespace
 } // namespace rr::game

@@ -41,6 +41,17 @@ protected:
         return world.CreateCollider(shape, trigger, layer, at, Quaternion::identity());
     }
 
+    void Run(int steps) {
+        for (int i = 0; i < steps; ++i)
+            world.Step(kDt);
+    }
+    Vector3 PositionOf(int body) {
+        Vector3 pos;
+        Quaternion rot;
+        world.GetBodyPose(body, pos, rot);
+        return pos;
+    }
+
     PhysicsWorld world;
     int lastCollider = -1;
 };
@@ -122,11 +133,8 @@ TEST_F(PhysicsWorldTest, GravityAndFallOntoStaticGround) {
     world.gravity = {0, -9.81f, 0};
     Static(Box({20, 1, 20}), {0, -0.5f, 0});
     const int body = Body(Box({1, 1, 1}), {0, 3, 0});
-    for (int i = 0; i < 200; ++i)
-        world.Step(kDt);
-    Vector3 pos;
-    Quaternion rot;
-    world.GetBodyPose(body, pos, rot);
+    Run(200);
+    Vector3 pos = PositionOf(body);
     EXPECT_NEAR(pos.y, 0.5f, 0.05f);
 }
 
@@ -210,15 +218,12 @@ TEST_F(PhysicsWorldTest, IgnoredPairAndIgnoredLayersPassThrough) {
     const int layered = Body(Sphere(0.5f), {5, 2, 0}, 1.0f, 8);
     world.SetLayerCollision(0, 8, false);
     const int normal = Body(Sphere(0.5f), {-5, 2, 0});
-    for (int i = 0; i < 100; ++i)
-        world.Step(kDt);
-    Vector3 pos;
-    Quaternion rot;
-    world.GetBodyPose(ignoredBody, pos, rot);
+    Run(100);
+    Vector3 pos = PositionOf(ignoredBody);
     EXPECT_LT(pos.y, -2.0f);
-    world.GetBodyPose(layered, pos, rot);
+    pos = PositionOf(layered);
     EXPECT_LT(pos.y, -2.0f);
-    world.GetBodyPose(normal, pos, rot);
+    pos = PositionOf(normal);
     EXPECT_NEAR(pos.y, 0.5f, 0.05f);
     EXPECT_FALSE(world.LayersCollide(8, 0));
 }
@@ -227,14 +232,10 @@ TEST_F(PhysicsWorldTest, IgnoringAPairAlreadyTouchingStopsItsContact) {
     world.gravity = {0, -9.81f, 0};
     const int ground = Static(Box({20, 1, 20}), {0, -0.5f, 0});
     const int body = Body(Sphere(0.5f), {0, 0.5f, 0});
-    for (int i = 0; i < 10; ++i)
-        world.Step(kDt);
+    Run(10);
     world.SetIgnorePair(ground, lastCollider, true);
-    for (int i = 0; i < 30; ++i)
-        world.Step(kDt);
-    Vector3 pos;
-    Quaternion rot;
-    world.GetBodyPose(body, pos, rot);
+    Run(30);
+    Vector3 pos = PositionOf(body);
     EXPECT_LT(pos.y, 0.0f);
 }
 
@@ -349,12 +350,10 @@ TEST_F(PhysicsWorldTest, KinematicMovePositionCarriesVelocityAndPushesBodies) {
         world.MovePosition(pusher, {0.05f * static_cast<float>(i), 0, 0});
         world.Step(kDt);
     }
-    Vector3 pos;
-    Quaternion rot;
-    world.GetBodyPose(pusher, pos, rot);
+    Vector3 pos = PositionOf(pusher);
     EXPECT_NEAR(pos.x, 1.0f, 1e-4f);
     EXPECT_NEAR(world.Velocity(pusher).x, 2.5f, 1e-3f);
-    world.GetBodyPose(ball, pos, rot);
+    pos = PositionOf(ball);
     EXPECT_GT(pos.x, 1.9f);
 }
 
@@ -380,11 +379,8 @@ TEST_F(PhysicsWorldTest, ContinuousDetectionStopsAFastBodyAtAThinWall) {
     p.detection = CollisionDetectionMode::ContinuousDynamic;
     world.SetBodyParams(body, p);
     world.SetVelocity(body, {300, 0, 0});
-    for (int i = 0; i < 5; ++i)
-        world.Step(kDt);
-    Vector3 pos;
-    Quaternion rot;
-    world.GetBodyPose(body, pos, rot);
+    Run(5);
+    Vector3 pos = PositionOf(body);
     EXPECT_LT(pos.x, 0.0f);
 }
 
@@ -401,17 +397,13 @@ TEST_F(PhysicsWorldTest, HingeKeepsBodiesTogetherAtTheAnchor) {
     hinge.anchor = {-1, 0, 0};
     hinge.axis = {0, 0, 1};
     ASSERT_GE(world.CreateJoint(hinge), 0);
-    for (int i = 0; i < 50; ++i)
-        world.Step(kDt);
-    Vector3 pos;
-    Quaternion rot;
-    world.GetBodyPose(bob, pos, rot);
+    Run(50);
+    Vector3 pos = PositionOf(bob);
     EXPECT_NEAR((pos - Vector3{0, 5, 0}).magnitude(), 1.0f, 0.05f);
     EXPECT_NEAR(pos.z, 0.0f, 1e-3f);
     EXPECT_LT(pos.y, 4.9f);
     world.DestroyBody(post);
-    for (int i = 0; i < 10; ++i)
-        world.Step(kDt);
+    Run(10);
 }
 
 } // namespace
