@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/QuestContent.h"
 #include "game/ads/AdsConfiguration.h"
 #include "game/config/GameConfiguration.h"
 #include "game/config/ProfileConfiguration.h"
@@ -78,6 +79,8 @@ void GameContent::Register() {
         for (const auto& [path, file] : kConfigAssets)
             RegisterAssetFile(path, file);
         RegisterTemplateFile("GameManager", "templates/game_manager.json");
+        // The "GameManager" template's quests component names the quest pools.
+        QuestContent::Register();
         return true;
     }();
     (void)registered;

@@ -2,6 +2,7 @@
 
 #include "content/GameContent.h"
 #include "game/quests/QuestActions.h"
+#include "game/quests/QuestPools.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -57,6 +58,11 @@ void QuestContent::Register() {
             if (text.empty()) platform::Log::Error(std::string("QuestContent: cannot read ") + file);
             platform::fsm::MachineTemplate::Register(path, text);
         }
+        platform::Resources::RegisterAsset("Quests/Pools", []() -> std::shared_ptr<platform::Asset> {
+            auto asset = std::make_shared<game::QuestPools>();
+            asset->pools = LoadPools();
+            return asset;
+        });
         for (const auto& pool : ReadPools()) {
             if (!pool.is_object() || !pool.contains("quests") || !pool["quests"].is_array()) continue;
             for (const auto& entry : pool["quests"]) {

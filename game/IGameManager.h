@@ -15,6 +15,7 @@ class ISceneController;
 class IOfflineUpgradeController;
 class IAdsUpgradeController;
 class IVehiclesController;
+class IQuestController;
 
 // The composition root as scene components, screens and state-machine actions reach it. The
 // services of later subsystems join it with their own getters.
@@ -29,6 +30,8 @@ public:
     virtual std::shared_ptr<IGameResourceController> ResourceController() const = 0;
     virtual std::shared_ptr<IVehiclesController> VehiclesController() const = 0;
     virtual std::shared_ptr<IOfflineUpgradeController> OfflineUpgradeController() const = 0;
+    // The quests component of the root's own object.
+    virtual platform::Ref<IQuestController> QuestController() const = 0;
 
     // The built manager, or empty: set only once every service, binder and quest exists, so it reads
     // empty while they are being built.

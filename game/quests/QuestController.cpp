@@ -50,6 +50,7 @@ QuestController::~QuestController() {
 void QuestController::DeclareFields(platform::FieldVisitor& f) {
     Behaviour::DeclareFields(f);
     f("fsm", _fsm);
+    f("pools", authoredPools_);
 }
 
 Ref<QuestController> QuestController::Find() {
@@ -63,6 +64,7 @@ void QuestController::Init(std::shared_ptr<IUserProfileData> userProfile,
                            std::shared_ptr<IGameDataController> gameDataController) {
     if (QuestService_) throw std::logic_error("Init already called");
     if (!userProfile) throw std::invalid_argument("QuestController::Init: no user profile");
+    if (_pools.empty() && authoredPools_) _pools = authoredPools_->pools;
     auto service = std::make_shared<QuestService>(random_);
     if (platform::Application::isEditor()) {
         // Weights changed at run time must never reach the authored pools.

@@ -5,6 +5,7 @@
 #include "game/quests/IQuestController.h"
 #include "game/quests/QuestDataStorage.h"
 #include "game/quests/QuestDefStorage.h"
+#include "game/quests/QuestPools.h"
 #include "game/quests/QuestService.h"
 #include "game/quests/SOQuestDef.h"
 #include "game/quests/SetQuestWeightMessage.h"
@@ -23,8 +24,8 @@ namespace rr::game {
 // decides when quests are available, switches the authored quests machine on once, regenerates the
 // live quests and announces every change of that set to all machines.
 //
-// In a template: {"type": "QuestController", "fields": {"fsm": {"ref": "..."}}}; the pools and the
-// draw source are set by code before Init.
+// In a template: {"type": "QuestController", "fields": {"fsm": {"ref": "..."}, "pools": "Quests/Pools"}};
+// pools set by code before Init take the place of the authored ones, and so does the draw source.
 class QuestController final : public platform::Behaviour, public IQuestController {
     RR_COMPONENT(QuestController)
 
@@ -78,6 +79,7 @@ private:
     void RequireInit(const char* what) const;
 
     platform::Ref<platform::fsm::StateMachine> _fsm;
+    std::shared_ptr<QuestPools> authoredPools_;
     std::vector<std::shared_ptr<SOQuestDef>> _pools;
     std::shared_ptr<platform::Random> random_;
     std::shared_ptr<QuestService> QuestService_;

@@ -2,6 +2,7 @@
 
 #include "framework/lifetime/RxLifetimeExtension.h"
 #include "framework/logging/GameLog.h"
+#include "game/bridge/ScriptGraphBinder.h"
 #include "game/messages/GameMessages.h"
 #include "game/persistence/GameSaveBinder.h"
 #include "game/state/GameStateBinder.h"
@@ -52,7 +53,11 @@ void GameManager::Initialize() {
     }
     CreateControllers();
     CreateDataBinders();
-    // Quests are initialised here with the profile and the data controller (quests issue).
+    if (questController) {
+        questController->Init(profileData->UserProfile(), gameDataController);
+    } else {
+        framework::GameLog::LogError("GameManager: the template sets no quest controller");
+    }
 }
 
 void GameManager::CreateControllers() {
@@ -118,7 +123,8 @@ void GameManager::CreateDataBinders() {
     // 4. ads binder
     AddBinder(std::make_shared<GameSaveBinder>(gameDataController, vehiclesController, progressController));
     AddBinder(std::make_shared<AdsUpgradeDataBinder>(adsUpgradeController, vehiclesController));
-    // 7-9. remote settings, analytics and state-machine bridge binders
+    // 7-8. remote settings and analytics binders
+    AddBinder(std::make_shared<ScriptGraphBinder>(progressController, vehiclesController));
 }
 
 std::shared_ptr<IUserProfileData> GameManager::UserProfile() const {

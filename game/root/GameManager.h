@@ -8,6 +8,7 @@
 #include "game/persistence/GameDataController.h"
 #include "game/persistence/GameInfoController.h"
 #include "game/progress/ProgressController.h"
+#include "game/quests/QuestController.h"
 #include "game/resources/GameResourceController.h"
 #include "game/state/GameStateController.h"
 #include "game/state/SceneController.h"
@@ -26,6 +27,7 @@ class GameManager final : public framework::GameStateComponent, public IGameMana
 public:
     // Set by the "GameManager" template.
     platform::Ref<game::SceneController> sceneController;
+    platform::Ref<game::QuestController> questController;
     std::shared_ptr<GameConfiguration> gameConfiguration;
 
     static platform::Ref<IGameManager> Instance() { return IGameManager::Instance(); }
@@ -44,6 +46,7 @@ public:
         return resourceController;
     }
     std::shared_ptr<IVehiclesController> VehiclesController() const override { return vehiclesController; }
+    platform::Ref<IQuestController> QuestController() const override { return questController; }
     std::shared_ptr<IOfflineUpgradeController> OfflineUpgradeController() const override {
         return offlineUpgradeController;
     }
@@ -60,6 +63,7 @@ public:
     void DeclareFields(platform::FieldVisitor& f) override {
         GameStateComponent::DeclareFields(f);
         f("sceneController", sceneController);
+        f("questController", questController);
         f("gameConfiguration", gameConfiguration);
     }
 

@@ -104,6 +104,9 @@ TEST_F(GameManagerTest, TheBuiltServicesAreHandedOutAndALevelCompletesBeforeTheM
     EXPECT_TRUE(manager.ResourceController());
     EXPECT_TRUE(manager.SceneController());
     EXPECT_TRUE(manager.OfflineUpgradeController());
+    ASSERT_TRUE(manager.questController);
+    EXPECT_TRUE(manager.questController->GetQuestService()) << "quests are initialised while building";
+    EXPECT_FALSE(manager.questController->Pools().empty()) << "the template names the authored pools";
     EXPECT_EQ(manager.ProgressController(), manager.ProgressController());
 
     // A first run plays at once: Initialize answers Gameplay and activates the first level.

@@ -40,6 +40,7 @@ public:
     std::shared_ptr<IGameResourceController> ResourceController() const override { return nullptr; }
     std::shared_ptr<IVehiclesController> VehiclesController() const override { return nullptr; }
     std::shared_ptr<IOfflineUpgradeController> OfflineUpgradeController() const override { return nullptr; }
+    platform::Ref<IQuestController> QuestController() const override { return nullptr; }
     std::shared_ptr<IUserProfileData> UserProfile() const override { return nullptr; }
     std::shared_ptr<ILevelsMapData> LevelsMap() const override { return nullptr; }
     std::shared_ptr<IVehiclesMapData> VehiclesMap() const override { return nullptr; }
