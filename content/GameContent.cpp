@@ -24,20 +24,12 @@ namespace rr::content {
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void RegisterAssetFile(std::string path, std::string file) {
     platform::Resources::RegisterAsset(path, [path, file]() -> std::shared_ptr<platform::Asset> {
-        const auto location = GameContent::Folder() / file;
-        const std::string text = ReadFile(location);
+        const std::string text = GameContent::ReadText(file);
         if (text.empty()) {
-            platform::Log::Error("Content: cannot read " + location.string() + " for \"" + path + "\"");
+            platform::Log::Error("Content: cannot read " + (GameContent::Folder() / file).string() +
+                                 " for \"" + path + "\"");
             return nullptr;
         }
         return platform::TemplateLoader::LoadAsset(text, file);
@@ -46,10 +38,10 @@ void RegisterAssetFile(std::string path, std::string file) {
 
 void RegisterTemplateFile(std::string path, std::string file) {
     platform::Resources::RegisterTemplate(path, [path, file]() -> platform::Ref<platform::GameObject> {
-        const auto location = GameContent::Folder() / file;
-        const std::string text = ReadFile(location);
+        const std::string text = GameContent::ReadText(file);
         if (text.empty()) {
-            platform::Log::Error("Content: cannot read " + location.string() + " for \"" + path + "\"");
+            platform::Log::Error("Content: cannot read " + (GameContent::Folder() / file).string() +
+                                 " for \"" + path + "\"");
             return {};
         }
         return platform::TemplateLoader::LoadTemplate(text, file);
@@ -60,6 +52,14 @@ void RegisterTemplateFile(std::string path, std::string file) {
 
 std::filesystem::path GameContent::Folder() {
     return std::filesystem::path(__FILE__).parent_path();
+}
+
+std::string GameContent::ReadText(const std::filesystem::path& relative) {
+    std::ifstream in(Folder() / relative, std::ios::binary);
+    if (!in) return {};
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 void GameContent::Register() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace rr::content {
 
@@ -12,6 +13,8 @@ public:
     static void Register();
     // The folder the authored files are read from (this source folder).
     static std::filesystem::path Folder();
+    // The text of a file under Folder(); empty when it cannot be read.
+    static std::string ReadText(const std::filesystem::path& relative);
 };
 
 } // namespace rr::content

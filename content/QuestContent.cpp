@@ -22,19 +22,11 @@ namespace {
 
 constexpr const char* kPoolsFile = "quests/pools.json";
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 nlohmann::ordered_json ReadPools() {
-    const auto location = GameContent::Folder() / kPoolsFile;
-    auto json = nlohmann::ordered_json::parse(ReadFile(location), nullptr, false);
+    auto json = nlohmann::ordered_json::parse(GameContent::ReadText(kPoolsFile), nullptr, false);
     if (!json.is_array()) {
-        platform::Log::Error("QuestContent: " + location.string() + " is not a list of quest pools");
+        platform::Log::Error("QuestContent: " + (GameContent::Folder() / kPoolsFile).string() +
+                             " is not a list of quest pools");
         return nlohmann::ordered_json::array();
     }
     return json;
@@ -54,7 +46,7 @@ void QuestContent::Register() {
             {"Fsm/Quests/SaveSurvivors", "quests/save_survivors.json"},
         };
         for (const auto& [path, file] : kMachines) {
-            const std::string text = ReadFile(GameContent::Folder() / file);
+            const std::string text = GameContent::ReadText(file);
             if (text.empty()) platform::Log::Error(std::string("QuestContent: cannot read ") + file);
             platform::fsm::MachineTemplate::Register(path, text);
         }

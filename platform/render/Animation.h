@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/render/TimedClip.h"
 
 #include <cstdint>
 #include <string>
@@ -9,17 +10,7 @@
 
 namespace rr::platform {
 
-struct LegacyAnimationClip {
-    std::string name;
-    float length = 1.0f;
-    bool loop = false;
-
-    void DeclareFields(FieldVisitor& f) {
-        f("name", name);
-        f("length", length);
-        f("loop", loop);
-    }
-};
+using LegacyAnimationClip = TimedClip;
 
 // The simple (legacy) animation component: named clips, played from the start by name or the
 // default (first) clip; a one-shot clip stops at its end. With `playAutomatically` the default clip

@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/render/AnimationEvent.h"
+#include "platform/render/TimedClip.h"
 #include "platform/ui/ListenerList.h"
 
 #include <cstdint>
@@ -12,17 +13,7 @@
 namespace rr::platform {
 
 // One baked clip of a vertex-animated mesh.
-struct MeshAnimationClip {
-    std::string name;
-    float length = 1.0f;
-    bool loop = false;
-
-    void DeclareFields(FieldVisitor& f) {
-        f("name", name);
-        f("length", length);
-        f("loop", loop);
-    }
-};
+using MeshAnimationClip = TimedClip;
 
 // The player of a vertex-animated mesh: plays or cross-fades to a clip by index and reports each
 // clip that reaches its end by name, `length` seconds (of scaled time × `speed`) after it started.
