@@ -19,6 +19,7 @@ public:
     BenchLevelsMap() { episodes.resize(1); }
     const std::vector<LevelEpisodeModel>& Episodes() const override { return episodes; }
     const ILevelsEpisodeData* GetEpisode(std::int32_t) const override { return &episodes.front(); }
+    const ILevelInfoData* GetRandomLevel(std::int32_t) override { return nullptr; }
     std::vector<LevelEpisodeModel> episodes;
 };
 
