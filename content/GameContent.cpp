@@ -1,5 +1,7 @@
 #include "content/GameContent.h"
 
+#include "content/GameScenes.h"
+#include "content/LevelScenes.h"
 #include "content/QuestContent.h"
 #include "game/ads/AdsConfiguration.h"
 #include "game/config/GameConfiguration.h"
@@ -81,6 +83,9 @@ void GameContent::Register() {
         RegisterTemplateFile("GameManager", "templates/game_manager.json");
         // The "GameManager" template's quests component names the quest pools.
         QuestContent::Register();
+        // The main scene first: it is build index 0.
+        GameScenes::Register();
+        LevelScenes::Register();
         return true;
     }();
     (void)registered;
