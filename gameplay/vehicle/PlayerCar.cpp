@@ -197,10 +197,13 @@ void PlayerCar::Start() {
     }));
     if (auto* health = healthSystem.get()) {
         disposeOnFinish.Add(health->Alive().Subscribe([this](bool alive) {
-            if (!alive)
-                OnDeath();
-            else if (!enabled())
+            // Health drops to the floor when the vehicle's object goes away (its level unloading):
+            // that is no death in play and must not fail the level.
+            if (!alive) {
+                if (gameObject().activeInHierarchy()) OnDeath();
+            } else if (!enabled()) {
                 OnRevive();
+            }
         }));
         previousHealth = health->Health().Value();
         disposeOnDestroy_.Add(

@@ -350,6 +350,18 @@ TEST_F(PlayerCarTest, AfterTheFinishDeathIsNotHandled) {
     watch->Dispose();
 }
 
+TEST_F(PlayerCarTest, AVehicleThatGoesAwayDoesNotDie) {
+    auto car = Spawn();
+    StepFrames(1);
+    std::vector<GameplayState> states;
+    auto watch = MessageBroker::Default().Receive<ActivateGameplayStateMessage>().Subscribe(
+        [&](const ActivateGameplayStateMessage& m) { states.push_back(m.GameplayState); });
+    platform::DestroyImmediate(Ref<GameObject>(&car->gameObject()));
+    EXPECT_TRUE(states.empty());
+    EXPECT_FALSE(log.Contains("Car Death"));
+    watch->Dispose();
+}
+
 TEST_F(PlayerCarTest, LinksAnswerWheelsAndUpgradeParents) {
     auto& links = *GameObject::Create("Model")->AddComponent<VehicleLinks>();
     EXPECT_FALSE(links.GetWheelAtIndex(-1));

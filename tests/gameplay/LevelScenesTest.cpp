@@ -1,0 +1,91 @@
+#include "content/LevelScenes.h"
+
+#include "app/Autopilot.h"
+#include "app/LevelOutcome.h"
+#include "gameplay/health/HealthSystemComponent.h"
+#include "gameplay/vehicle/PlayerCar.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Time.h"
+#include "platform/fsm/GlobalVariables.h"
+#include "platform/physics/Rigidbody.h"
+#include "tests/content/GameBootFixture.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace rr::gameplay {
+namespace {
+
+class LevelScenesTest : public content::GameBootFixture {
+protected:
+    // Plays the level from its start until it ends or `limit` seconds pass; the outcome's line.
+    nlohmann::ordered_json Play(std::int32_t id, bool steered, double limit = 120.0) {
+        platform::fsm::GlobalVariables::SetString("NEXT LEVEL NAME", content::LevelScenes::SceneName(id));
+        std::optional<app::Autopilot> autopilot;
+        if (steered) autopilot.emplace();
+        const app::LevelOutcome outcome;
+        const double end = platform::Time::time() + limit;
+        while (!outcome.Ended() && platform::Time::time() < end) {
+            StepFrames(1);
+            if (auto* car = PlayerCar::instance().Value().get()) {
+                const float z = car->transform().position().z;
+                widest = std::max(widest, std::fabs(z));
+            }
+        }
+        nlohmann::ordered_json line;
+        outcome.Describe(line);
+        line["seconds"] = platform::Time::time() - (end - limit);
+        return line;
+    }
+    float widest = 0.0f;
+};
+
+TEST_F(LevelScenesTest, EveryLevelOfTheFirstEpisodeIsDrivenToItsFinish) {
+    Boot();
+    for (std::int32_t id = 1; id <= 5; ++id) {
+        const auto line = Play(id, true);
+        EXPECT_EQ(line["outcome"], "finish") << "level " << id << ": " << line.dump();
+        EXPECT_GT(line["health"].get<double>(), 0.0) << id;
+        EXPECT_LT(line["seconds"].get<double>(), 60.0) << id;
+    }
+}
+
+TEST_F(LevelScenesTest, BordersKeepAnUnsteeredVehicleOnTheRoad) {
+    Boot();
+    const auto line = Play(5, false);
+    EXPECT_EQ(line["outcome"], "finish") << line.dump();
+    // The road's half width, its swing and the border's depth.
+    EXPECT_LT(widest, 4.0f + 6.0f + 3.0f);
+}
+
+TEST_F(LevelScenesTest, VehicleTemplatesCarryTheirParts) {
+    content::LevelScenes::Register();
+    for (const char* name : {"Pickup", "Truck", "Bus"}) {
+        auto vehicle =
+            platform::Resources::Load<platform::GameObject>(content::LevelScenes::VehicleTemplatePath(name));
+        ASSERT_TRUE(vehicle) << name;
+        EXPECT_TRUE(vehicle->CompareTag("Player"));
+        EXPECT_TRUE(vehicle->GetComponent<platform::Rigidbody>());
+        auto health = vehicle->GetComponent<HealthSystemComponent>();
+        ASSERT_TRUE(health);
+        EXPECT_EQ(health->identificator, 1);
+        auto car = vehicle->GetComponent<PlayerCar>();
+        ASSERT_TRUE(car);
+        EXPECT_TRUE(car->gc);
+        EXPECT_EQ(car->engineForceMode, platform::ForceMode::VelocityChange);
+        auto* links = car->vehicleLinksInstance.Value().get();
+        ASSERT_TRUE(links) << name;
+        EXPECT_EQ(car->vehicleLinks.Value(), car->vehicleLinksInstance.Value());
+        ASSERT_TRUE(links->AliveCollider);
+        ASSERT_TRUE(links->OnDeathCollider);
+        EXPECT_TRUE(links->AliveCollider->gameObject().CompareTag("Player"));
+        EXPECT_TRUE(links->body);
+        EXPECT_EQ(links->GetWheels().size(), 4u);
+    }
+}
+
+} // namespace
+} // namespace rr::gameplay
