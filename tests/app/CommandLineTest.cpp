@@ -1,21 +1,19 @@
-#include "app/CommandLine.h"
-
-#include "app/App.h"
-
 #include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
 
 namespace rr::app {
 namespace {
 
-std::vector<std::string_view> Args(std::initializer_list<std::string_view> a) {
-    return {a};
-}
+std::vector<std::string_view> Args(std::initializer_list<std::string_view> a) { return {a}; }
 
 TEST(CommandLine, AcceptsEveryOption) {
-    const auto args = Args({"--data-dir", "/tmp/rr", "--seed", "42", "--seconds", "12.5", "--editor",
-                            "--realtime", "--no-autopilot", "--platform", "ios", "--log-level", "warning"});
+    const auto args = Args({"--data-dir", "/tmp/rr", "--seed", "42", "--seconds", "12.5", "--editor", "--realtime",
+                            "--no-autopilot", "--platform", "ios", "--log-level", "warning"});
     const auto r = ParseCommandLine(args);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.options.dataDir, "/tmp/rr");
