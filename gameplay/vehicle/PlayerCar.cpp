@@ -161,7 +161,6 @@ void PlayerCar::ApplyUpgrades() {
         auto map = manager->VehiclesMap();
         if (auto mapped = map ? map->GetVehicle(id) : nullptr) table = mapped->UpgradesData();
         configuration = vehicles->GetVehicle(id);
-        (void)vehicles->GetActiveVehicle();
     }
     auto authored = configuration ? configuration->Parameters() : nullptr;
     vehicleParameters = authored ? authored->CreateInstance() : nullptr;
