@@ -30,9 +30,10 @@ protected:
         const double end = platform::Time::time() + limit;
         while (!outcome.Ended() && platform::Time::time() < end) {
             StepFrames(1);
-            if (auto* car = PlayerCar::instance().Value().get()) {
-                const float z = car->transform().position().z;
-                widest = std::max(widest, std::fabs(z));
+            if (auto* car = PlayerCar::instance().Value().get(); car && car->enabled()) {
+                const auto at = car->transform().position();
+                widest = std::max(widest, std::fabs(at.z));
+                if (autopilot) offCentre = std::max(offCentre, std::fabs(at.z - autopilot->CentreZ(at.x)));
             }
         }
         nlohmann::ordered_json line;
@@ -41,6 +42,7 @@ protected:
         return line;
     }
     float widest = 0.0f;
+    float offCentre = 0.0f;
 };
 
 TEST_F(LevelScenesTest, EveryLevelOfTheFirstEpisodeIsDrivenToItsFinish) {
@@ -51,6 +53,8 @@ TEST_F(LevelScenesTest, EveryLevelOfTheFirstEpisodeIsDrivenToItsFinish) {
         EXPECT_GT(line["health"].get<double>(), 0.0) << id;
         EXPECT_LT(line["seconds"].get<double>(), 60.0) << id;
     }
+    // The autopilot keeps to the middle of the road, well clear of the borders.
+    EXPECT_LT(offCentre, 1.5f);
 }
 
 TEST_F(LevelScenesTest, BordersKeepAnUnsteeredVehicleOnTheRoad) {

@@ -184,6 +184,29 @@ TEST_F(PlayerCarTest, InsideAWallFacingAlongItTheEnginePushesAlongMinusX) {
     }
 }
 
+TEST_F(PlayerCarTest, ZombiesInTheWayArePushedAsideByTheVehiclesSpeed) {
+    auto car = Spawn({0.0f, 0.0f, 0.0f});
+    StepFrames(1);
+    struct Case {
+        int layer;
+        bool pushed;
+    };
+    for (const Case c : {Case{20, true}, Case{0, false}}) {
+        auto zombie = GameObject::Create("Zombie");
+        zombie->SetLayer(c.layer);
+        zombie->transform().SetPosition(car->transform().position() + Vector3(-3.0f, 0.0f, 0.4f));
+        auto body = zombie->AddComponent<platform::Rigidbody>();
+        body->SetUseGravity(false);
+        body->SetIsKinematic(false);
+        zombie->AddComponent<platform::BoxCollider>()->SetIsTrigger(true);
+        car->rb->SetVelocity({-10.0f, 0.0f, 0.0f});
+        StepFrames(20);
+        const Vector3 v = body->velocity();
+        EXPECT_EQ(v.z > 1.0f, c.pushed) << c.layer << " " << v.z;
+        platform::DestroyImmediate(zombie);
+    }
+}
+
 TEST_F(PlayerCarTest, WallTriggersAreTrackedByName) {
     auto car = Spawn({0.0f, 0.0f, 0.0f});
     for (const char* name : {"Fence", "LeftWall"}) {
