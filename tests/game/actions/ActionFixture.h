@@ -1,0 +1,75 @@
+#pragma once
+
+#include "content/GameContent.h"
+#include "game/actions/GameActions.h"
+#include "game/root/GameBootController.h"
+#include "game/root/GameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/fsm/MachineTemplate.h"
+#include "platform/fsm/StateMachine.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/PreferencesStore.h"
+#include "tests/support/EngineFixture.h"
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace rr::game::test {
+
+// The game's actions registered; machines built from authored JSON through the machine loader.
+class ActionFixture : public rr::test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        RegisterGameActions();
+    }
+
+    // A machine built from `json` on `object` (a new object "Actor" when empty), not started yet.
+    platform::Ref<platform::fsm::StateMachine> Load(const std::string& json,
+                                                    platform::Ref<platform::GameObject> object = {}) {
+        static std::atomic<int> counter{0};
+        const std::string path = "Test/Actions/" + std::to_string(counter++);
+        platform::fsm::MachineTemplate::Register(path, json);
+        if (!object) object = platform::GameObject::Create("Actor");
+        auto machine = object->AddComponent<platform::fsm::StateMachine>();
+        machine->SetTemplate(platform::fsm::MachineTemplate::Load(path));
+        return machine;
+    }
+
+    // The same, started by one frame.
+    platform::Ref<platform::fsm::StateMachine> Run(const std::string& json,
+                                                   platform::Ref<platform::GameObject> object = {}) {
+        auto machine = Load(json, object);
+        StepFrames(1);
+        return machine;
+    }
+};
+
+// The composition root booted over a fresh preferences store, with the authored content.
+class BootedActionFixture : public ActionFixture {
+protected:
+    void SetUp() override {
+        ActionFixture::SetUp();
+        static std::atomic<int> counter{0};
+        folder = std::filesystem::temp_directory_path() /
+                 ("rr_game_actions_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        std::filesystem::create_directories(folder);
+        platform::DataFolder::SetPath(folder);
+        platform::PreferencesStore::ResetDefault();
+        content::GameContent::Register();
+        GameBootController::GameBoot();
+        ASSERT_TRUE(GameManager::Instance());
+    }
+    void TearDown() override {
+        ActionFixture::TearDown();
+        platform::PreferencesStore::ResetDefault();
+        std::filesystem::remove_all(folder);
+    }
+    static IGameManager& Manager() { return *GameManager::Instance(); }
+
+    std::filesystem::path folder;
+};
+
+} // namespace rr::game::test
