@@ -18,6 +18,19 @@
 
 namespace rr::game::test {
 
+// A machine built from `json` through the machine loader on `object` (a new object "Actor" when
+// empty), not started yet.
+inline platform::Ref<platform::fsm::StateMachine>
+LoadMachine(const std::string& json, platform::Ref<platform::GameObject> object = {}) {
+    static std::atomic<int> counter{0};
+    const std::string path = "Test/Actions/Machine" + std::to_string(counter++);
+    platform::fsm::MachineTemplate::Register(path, json);
+    if (!object) object = platform::GameObject::Create("Actor");
+    auto machine = object->AddComponent<platform::fsm::StateMachine>();
+    machine->SetTemplate(platform::fsm::MachineTemplate::Load(path));
+    return machine;
+}
+
 // The game's actions registered; machines built from authored JSON through the machine loader.
 class ActionFixture : public rr::test::EngineFixture {
 protected:
@@ -26,19 +39,12 @@ protected:
         RegisterGameActions();
     }
 
-    // A machine built from `json` on `object` (a new object "Actor" when empty), not started yet.
     platform::Ref<platform::fsm::StateMachine> Load(const std::string& json,
                                                     platform::Ref<platform::GameObject> object = {}) {
-        static std::atomic<int> counter{0};
-        const std::string path = "Test/Actions/" + std::to_string(counter++);
-        platform::fsm::MachineTemplate::Register(path, json);
-        if (!object) object = platform::GameObject::Create("Actor");
-        auto machine = object->AddComponent<platform::fsm::StateMachine>();
-        machine->SetTemplate(platform::fsm::MachineTemplate::Load(path));
-        return machine;
+        return LoadMachine(json, std::move(object));
     }
 
-    // The same, started by one frame.
+    // A loaded machine, started by one frame.
     platform::Ref<platform::fsm::StateMachine> Run(const std::string& json,
                                                    platform::Ref<platform::GameObject> object = {}) {
         auto machine = Load(json, object);
