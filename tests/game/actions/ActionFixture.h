@@ -9,12 +9,11 @@
 #include "platform/fsm/StateMachine.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/PreferencesStore.h"
+#include "tests/platform/io/TempFolder.h"
 #include "tests/support/EngineFixture.h"
 
 #include <atomic>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace rr::game::test {
 
@@ -58,11 +57,7 @@ class BootedActionFixture : public ActionFixture {
 protected:
     void SetUp() override {
         ActionFixture::SetUp();
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("rr_game_actions_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(folder);
-        platform::DataFolder::SetPath(folder);
+        platform::DataFolder::SetPath(folder.path());
         platform::PreferencesStore::ResetDefault();
         content::GameContent::Register();
         GameBootController::GameBoot();
@@ -71,11 +66,10 @@ protected:
     void TearDown() override {
         ActionFixture::TearDown();
         platform::PreferencesStore::ResetDefault();
-        std::filesystem::remove_all(folder);
     }
     static IGameManager& Manager() { return *GameManager::Instance(); }
 
-    std::filesystem::path folder;
+    rr::test::TempFolder folder{"rr-game-actions"};
 };
 
 } // namespace rr::game::test

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace rr::game::test {
 namespace {
@@ -171,12 +173,14 @@ TEST_F(EngineActionsTest, HapticsAreAskedForOnlyWithVibrationOn) {
             {"type": "HapticsVibrate", "hapticType": "Success", "vibrationOn": false}]}]})");
 
     EXPECT_TRUE(Haptics::IsInitialized());
-    const auto& events = Haptics::Recorded();
-    ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[0].kind, Haptics::Kind::Initialize);
-    EXPECT_EQ(events[1].kind, Haptics::Kind::Vibrate);
-    EXPECT_EQ(events[2].kind, Haptics::Kind::Haptic);
-    EXPECT_EQ(events[2].type, HapticType::HeavyImpact);
+    std::vector<std::pair<Haptics::Kind, HapticType>> asked;
+    for (const auto& e : Haptics::Recorded())
+        asked.emplace_back(e.kind, e.kind == Haptics::Kind::Haptic ? e.type : HapticType::None);
+    const std::vector<std::pair<Haptics::Kind, HapticType>> expected{
+        {Haptics::Kind::Initialize, HapticType::None},
+        {Haptics::Kind::Vibrate, HapticType::None},
+        {Haptics::Kind::Haptic, HapticType::HeavyImpact}};
+    EXPECT_EQ(asked, expected);
 }
 
 TEST_F(EngineActionsTest, TheRigidBodyIsFoundOnTheTargetOrAnAncestor) {
