@@ -76,13 +76,13 @@ void CheckUnFinishedQuestsExists::DeclareParams(FsmParamReader& p) {
 }
 
 void CheckUnFinishedQuestsExists::OnEnter() {
-    Finish();
     bool unfinished = false;
     if (const auto controller = QuestController::Find()) {
         for (const auto& model : LiveModels(*controller))
             unfinished = unfinished || (model && model->State() != QuestState::Done);
     }
     SendEvent(unfinished ? OnTrue : OnFalse);
+    Finish();
 }
 
 void GetActiveQuestIds::DeclareParams(FsmParamReader& p) {
@@ -104,19 +104,19 @@ void GetAllQuestDefIds::DeclareParams(FsmParamReader& p) {
 }
 
 void GetAllQuestDefIds::OnEnter() {
-    Finish();
     if (const auto controller = ControllerFor(TypeName()))
         defArray.Set(StringArray(controller->GetAllQuestDefIds()));
+    Finish();
 }
 
 void GenerateNewQuest::OnEnter() {
-    Finish();
     if (const auto controller = ControllerFor(TypeName())) controller->GenerateNewQuest();
+    Finish();
 }
 
 void RegenerateQuests::OnEnter() {
-    Finish();
     if (const auto controller = ControllerFor(TypeName())) controller->RegenerateQuests();
+    Finish();
 }
 
 void UpdateQuestWeightAction::DeclareParams(FsmParamReader& p) {
@@ -161,15 +161,18 @@ void GetQuestDefFsm::DeclareParams(FsmParamReader& p) {
 }
 
 void GetQuestDefFsm::OnEnter() {
-    Finish();
     const auto controller = ControllerFor(TypeName());
-    if (!controller) return;
+    if (!controller) {
+        Finish();
+        return;
+    }
     const auto& def = controller->GetQuestDef(QuestId.Value());
     const auto* fsm = def.QuestFsm.get();
     storeFsmSceneObject.SetValue(fsm ? Ref<platform::GameObject>(&fsm->gameObject())
                                      : Ref<platform::GameObject>());
     storeFsmName.SetValue(fsm ? fsm->FsmName() : std::string());
     storeFsmTemplateName.SetValue(fsm && fsm->Template() ? fsm->Template()->name() : std::string());
+    Finish();
 }
 
 void DestroyAllChildren::DeclareParams(FsmParamReader& p) {

@@ -5,7 +5,8 @@
 namespace rr::game {
 
 // State-machine actions over the quests component (QuestController::Find(), looked up on every
-// entry). Without a controller the actions that need one log it and finish.
+// entry). Without a controller the actions that need one log it and finish; an action whose
+// controller call fails (an unknown definition, nothing to draw) stays unfinished.
 
 // storeTo = the quests component, or none.
 class FindQuestController final : public platform::fsm::FsmAction {

@@ -169,6 +169,17 @@ TEST_F(QuestFsmActionsTest, TheDefinitionsTemplateMachineIsReported) {
     EXPECT_EQ(machine->Variables().GetString("template"), "Fsm/Quests/KillZombies");
 }
 
+TEST_F(QuestFsmActionsTest, AnUnknownDefinitionIsTheControllersLookupError) {
+    InitController();
+    auto machine = Run(R"({"name": "Flow", "variables": [{"name": "name", "type": "string", "value": "kept"}],
+        "states": [{"name": "Go", "actions": [{"type": "GetQuestDefFsm", "QuestId": "NoSuchQuest",
+            "storeFsmName": {"var": "name"}}], "transitions": [{"event": "FINISHED", "to": "Done"}]},
+          {"name": "Done"}]})");
+    EXPECT_EQ(machine->ActiveStateName(), "Go");
+    EXPECT_EQ(machine->Variables().GetString("name"), "kept");
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "Quest with id = \"NoSuchQuest\" not found!"));
+}
+
 TEST_F(QuestFsmActionsTest, ChildrenAreDestroyedAndOnlyActiveOnesWhenAsked) {
     auto list = platform::GameObject::Create("List");
     std::vector<Ref<platform::GameObject>> children;

@@ -121,6 +121,30 @@ TEST_F(ValueActionsTest, AnotherMachinesIntegerIsTheLeftOperandAndIsWrittenOnlyW
     EXPECT_TRUE(log.Contains(LogLevel::Error, "FsmIntOperator: division by zero"));
 }
 
+TEST_F(ValueActionsTest, EveryFrameTheOperatorFollowsItsTargetObject) {
+    auto first = Run(R"({"name": "Counter", "variables": [{"name": "count", "type": "int", "value": 0}],
+        "states": [{"name": "Idle"}]})");
+    auto second = Run(R"({"name": "Counter", "variables": [{"name": "count", "type": "int", "value": 100}],
+        "states": [{"name": "Idle"}]})");
+    auto machine = Load(R"({"name": "Ops", "variables": [{"name": "target", "type": "sceneObject"}],
+        "states": [{"name": "Go", "actions": [{"type": "FsmIntOperator", "gameObject": {"var": "target"},
+            "fsmName": "Counter", "variableName": "count", "Value": 1, "ModifyFsmValue": true,
+            "everyFrame": true}]}]})");
+    const auto target = [&](const platform::Ref<platform::fsm::StateMachine>& counter) {
+        machine->Variables().Set("target", platform::fsm::FsmValue::SceneObject(
+                                               platform::Ref<platform::Object>(&counter->gameObject())));
+    };
+    target(first);
+    // Entered and updated in the first frame, updated in the second.
+    StepFrames(2);
+    EXPECT_EQ(first->Variables().GetInt("count"), 3);
+
+    target(second);
+    StepFrames(1);
+    EXPECT_EQ(first->Variables().GetInt("count"), 3);
+    EXPECT_EQ(second->Variables().GetInt("count"), 101);
+}
+
 TEST_F(ValueActionsTest, EveryElementGetsItsOwnRunOfTheTemplate) {
     platform::fsm::MachineTemplate::Register("Test/Actions/AddItem", R"({"name": "AddItem",
         "variables": [{"name": "item", "type": "int"}, {"name": "scale", "type": "int", "value": 1},
