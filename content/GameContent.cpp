@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/QuestContent.h"
+#include "game/actions/GameActions.h"
 #include "game/ads/AdsConfiguration.h"
 #include "game/config/GameConfiguration.h"
 #include "game/config/ProfileConfiguration.h"
@@ -81,6 +82,7 @@ void GameContent::Register() {
         RegisterTemplateFile("GameManager", "templates/game_manager.json");
         // The "GameManager" template's quests component names the quest pools.
         QuestContent::Register();
+        game::RegisterGameActions();
         return true;
     }();
     (void)registered;
