@@ -18,11 +18,6 @@ struct ActivateGameStateMessage {
     GameState State = GameState::Initialize;
 };
 
-// Gold a level's state machine adds to the level's predicted gold.
-struct AddPredictedGoldMessage {
-    std::int32_t Count = 0;
-};
-
 // Published by the composition root for every applied part-upgrade step; `Level` counts from 1.
 struct VehicleItemUpgradeMessage {
     std::int32_t VehicleID = 0;

@@ -1,6 +1,7 @@
 #include "gameplay/level/GameplayController.h"
 
 #include "framework/logging/GameLog.h"
+#include "game/messages/AddPredictedGoldMessage.h"
 #include "game/messages/GameMessages.h"
 #include "game/progress/IProgressController.h"
 #include "game/rewards/LevelsRewardsConfiguration.h"

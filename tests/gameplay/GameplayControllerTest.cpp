@@ -1,5 +1,6 @@
 #include "gameplay/level/GameplayController.h"
 
+#include "game/messages/AddPredictedGoldMessage.h"
 #include "game/messages/GameMessages.h"
 #include "gameplay/level/Finish.h"
 #include "gameplay/level/Level.h"
