@@ -36,6 +36,8 @@ TEST_F(GameBootTest, TheFirstRunPlaysTheFirstLevelOfTheFirstEpisode) {
     // The level sits on top of the main scene; the menu is not loaded.
     EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Main", "Level_001"}));
     EXPECT_EQ(SceneManager::GetSceneByName(GameScenes::kMainScene).buildIndex(), 0);
+    // What the level creates belongs to the level.
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level_001");
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
 }
@@ -84,6 +86,7 @@ TEST_F(GameBootTest, ASecondBootOnTheSameFolderOpensTheMenu) {
     EXPECT_FALSE(game::IGameManager::Instance()->ProgressController()->ActiveLevel().Value());
     EXPECT_EQ(GlobalVariables::GetString("NEXT LEVEL NAME"), "");
     EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Main", "Menu"}));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 

@@ -57,15 +57,18 @@ TEST_F(MainMachineTest, ARestartLoadsTheLevelAnewAndKeepsTheMainScene) {
     struct Case {
         const char* how;
         std::function<void()> restart;
+        // The scene tools reload the level additively and leave the main scene active.
+        const char* activeAfter;
     };
     const Case cases[] = {
-        {"the machine's event", [] { Fsm::Broadcast("MAIN/RESTART_LEVEL"); }},
+        {"the machine's event", [] { Fsm::Broadcast("MAIN/RESTART_LEVEL"); }, "Level_001"},
         // The level's restart button: the machine keeps tracking the reloaded scene.
         {"the scene tools",
          [] {
              game::SceneTools::RestartScene(
                  [](std::string_view name) { return !game::SceneTools::IsMainScene(name); });
-         }},
+         },
+         "Main"},
     };
     Boot();
     for (const auto& c : cases) {
@@ -78,6 +81,7 @@ TEST_F(MainMachineTest, ARestartLoadsTheLevelAnewAndKeepsTheMainScene) {
 
         EXPECT_EQ(LoadedScenes(), (Scenes{"Main", "Level_001"}));
         EXPECT_FALSE(before) << "the old level objects are gone";
+        EXPECT_EQ(platform::SceneManager::GetActiveScene().name(), c.activeAfter);
     }
     // Still the played level to the machine: the next one replaces it.
     Progress()->ActivateLevel(Progress()->GetNextEpisodeLevel(2));
