@@ -8,12 +8,10 @@
 #include "platform/io/DataFolder.h"
 #include "platform/io/PreferencesStore.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
-#include <atomic>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace rr::content {
@@ -23,17 +21,12 @@ class GameBootFixture : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("rr_content_boot_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(folder);
-        platform::DataFolder::SetPath(folder);
+        platform::DataFolder::SetPath(folder.path());
         platform::PreferencesStore::ResetDefault();
     }
     void TearDown() override {
         EngineFixture::TearDown();
         platform::PreferencesStore::ResetDefault();
-        std::filesystem::remove_all(folder);
     }
 
     // A player's build: the release profile.
@@ -69,7 +62,7 @@ protected:
         return records;
     }
 
-    std::filesystem::path folder;
+    test::TempFolder folder{"rr-content-boot"};
 };
 
 } // namespace rr::content
