@@ -2,10 +2,13 @@
 #include "content/GameScenes.h"
 #include "content/LevelScenes.h"
 #include "game/IGameManager.h"
+#include "game/ads/AdsMessages.h"
 #include "game/progress/IProgressController.h"
 #include "game/state/IGameStateController.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/fsm/GlobalVariables.h"
+#include "platform/rx/MessageBroker.h"
 #include "tests/content/GameBootFixture.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +43,15 @@ TEST_F(GameBootTest, TheFirstRunPlaysTheFirstLevelOfTheFirstEpisode) {
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level_001");
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+}
+
+TEST_F(GameBootTest, AnOpenAdvertisementHoldsGameTimeForTheWholeRun) {
+    Boot();
+    auto& bus = platform::rx::MessageBroker::Default();
+    bus.Publish(game::AdsStatusMessage{game::AdsType::Rewarded, game::AdsStatus::Open});
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.00001f);
+    bus.Publish(game::AdsStatusMessage{game::AdsType::Rewarded, game::AdsStatus::Closed});
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
 }
 
 TEST_F(GameBootTest, TheFirstRunSavesTheSixRecordsOfANewPlayer) {
