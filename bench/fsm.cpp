@@ -1,6 +1,7 @@
 // State machines in steady play: frames of running machines, broadcasts that switch their states,
 // and global variable writes. Each reports heap allocations per iteration (expected 0).
 #include "bench/support/AllocCounter.h"
+#include "bench/support/FrameBench.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/fsm/GlobalVariables.h"
@@ -43,12 +44,7 @@ void SetUpMachines(int count) {
 
 void BM_FrameOfRunningMachines(benchmark::State& state) {
     SetUpMachines(static_cast<int>(state.range(0)));
-    rr::bench::AllocationScope allocations;
-    for (auto _ : state)
-        Engine::Frame(1.0 / 60.0);
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
-    Engine::Reset();
+    rr::bench::RunFramesCountingAllocations(state);
 }
 BENCHMARK(BM_FrameOfRunningMachines)->Arg(100)->Arg(300);
 

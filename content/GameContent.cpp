@@ -3,6 +3,7 @@
 #include "content/GameScenes.h"
 #include "content/LevelScenes.h"
 #include "content/QuestContent.h"
+#include "game/actions/GameActions.h"
 #include "game/ads/AdsConfiguration.h"
 #include "game/config/GameConfiguration.h"
 #include "game/config/ProfileConfiguration.h"
@@ -85,6 +86,7 @@ void GameContent::Register() {
         RegisterTemplateFile("GameManager", "templates/game_manager.json");
         // The "GameManager" template's quests component names the quest pools.
         QuestContent::Register();
+        game::RegisterGameActions();
         // The main scene first: it is build index 0.
         GameScenes::Register();
         LevelScenes::Register();

@@ -16,6 +16,7 @@ class IOfflineUpgradeController;
 class IAdsUpgradeController;
 class IVehiclesController;
 class IQuestController;
+class IAnalyticsHandler;
 
 // The composition root as scene components, screens and state-machine actions reach it. The
 // services of later subsystems join it with their own getters.
@@ -32,6 +33,8 @@ public:
     virtual std::shared_ptr<IOfflineUpgradeController> OfflineUpgradeController() const = 0;
     // The quests component of the root's own object.
     virtual platform::Ref<IQuestController> QuestController() const = 0;
+    // The analytics controller over every analytics handler; empty until the services build one.
+    virtual std::shared_ptr<IAnalyticsHandler> AnalyticsController() const { return nullptr; }
 
     // The built manager, or empty: set only once every service, binder and quest exists, so it reads
     // empty while they are being built.

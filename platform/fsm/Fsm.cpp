@@ -8,6 +8,7 @@
 #include "platform/fsm/GlobalVariables.h"
 #include "platform/fsm/StateMachine.h"
 
+#include <algorithm>
 #include <exception>
 #include <fmt/format.h>
 
@@ -338,6 +339,14 @@ std::shared_ptr<Fsm> Fsm::CreateSubFsm(FsmDefinitionPtr definition) {
     sub->SetOwner(owner_);
     subs_.push_back(sub);
     return sub;
+}
+
+void Fsm::RemoveSubFsm(const std::shared_ptr<Fsm>& sub) {
+    const auto it = std::find(subs_.begin(), subs_.end(), sub);
+    if (it == subs_.end()) return;
+    const auto keep = *it;
+    subs_.erase(it);
+    keep->Stop();
 }
 
 } // namespace rr::platform::fsm

@@ -80,6 +80,8 @@ public:
     // actions while it is started and enabled, stopped with it. It starts when its user starts it.
     std::shared_ptr<Fsm> CreateSubFsm(FsmDefinitionPtr definition);
     const std::vector<std::shared_ptr<Fsm>>& SubFsms() const { return subs_; }
+    // Stops a sub-machine of this one and lets it go (a machine that is not one does nothing).
+    void RemoveSubFsm(const std::shared_ptr<Fsm>& sub);
 
 private:
     struct State {

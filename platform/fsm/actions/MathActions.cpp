@@ -48,6 +48,13 @@ const FsmEnumType& FsmArithmeticType() {
     return type;
 }
 
+std::optional<std::int32_t> IntArithmetic(FsmArithmetic op, std::int32_t a, std::int32_t b) {
+    std::int64_t r = 0;
+    if (!Arithmetic<std::int64_t>(op, a, b, r)) return std::nullopt;
+    // Wrap like 32-bit arithmetic instead of overflowing (which would be undefined).
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(r));
+}
+
 void IntAddAction::DeclareParams(FsmParamReader& p) {
     p.Param("intVariable", intVariable);
     p.Param("add", add);
@@ -79,13 +86,12 @@ void IntOperationAction::DeclareParams(FsmParamReader& p) {
 }
 
 void IntOperationAction::Apply() {
-    std::int64_t r = 0;
-    if (!Arithmetic<std::int64_t>(operation, integer1.Value(), integer2.Value(), r)) {
+    const auto r = IntArithmetic(operation, integer1.Value(), integer2.Value());
+    if (!r) {
         Log::Error(fmt::format("machine \"{}\": IntOperation divides by zero", Fsm().Name()));
         return;
     }
-    // Wrap like 32-bit arithmetic instead of overflowing (which would be undefined).
-    storeResult.SetValue(static_cast<std::int32_t>(static_cast<std::uint32_t>(r)));
+    storeResult.SetValue(*r);
 }
 
 void FloatOperationAction::DeclareParams(FsmParamReader& p) {

@@ -4,11 +4,17 @@
 #include "platform/fsm/FsmParamReader.h"
 #include "platform/fsm/actions/EveryFrameAction.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace rr::platform::fsm {
 
 // Operations of "IntOperation" and "FloatOperation".
 enum class FsmArithmetic { Add = 0, Subtract = 1, Multiply = 2, Divide = 3, Min = 4, Max = 5 };
 const FsmEnumType& FsmArithmeticType();
+// a op b as 32-bit arithmetic (results wrap; division truncates toward zero); nothing for a zero
+// divisor.
+std::optional<std::int32_t> IntArithmetic(FsmArithmetic op, std::int32_t a, std::int32_t b);
 
 // "IntAdd": intVariable += add.
 class IntAddAction : public EveryFrameAction<IntAddAction> {
