@@ -4,10 +4,7 @@
 #include "game/IGameManager.h"
 #include "game/progress/IProgressController.h"
 #include "platform/core/Application.h"
-#include "platform/io/DataFolder.h"
-#include "platform/io/PreferencesStore.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/DataFolderFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,24 +14,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-class RunReportTest : public test::EngineFixture {
+class RunReportTest : public test::DataFolderFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        platform::DataFolder::SetPath(folder.path());
-        platform::PreferencesStore::ResetDefault();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        platform::PreferencesStore::ResetDefault();
-    }
     static Json Described() {
         RunReport report;
         report.DescribeGame();
         return report.Json();
     }
-
-    test::TempFolder folder{"rr-app-report"};
 };
 
 TEST_F(RunReportTest, WithoutTheCompositionRootTheGameHasNotStarted) {

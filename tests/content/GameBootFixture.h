@@ -5,10 +5,8 @@
 #include "game/state/IGameStateController.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
-#include "platform/io/DataFolder.h"
 #include "platform/io/PreferencesStore.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/DataFolderFixture.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -17,18 +15,8 @@
 namespace rr::content {
 
 // The game booted as the app boots it, on a data folder of its own that lives across boots.
-class GameBootFixture : public test::EngineFixture {
+class GameBootFixture : public test::DataFolderFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        platform::DataFolder::SetPath(folder.path());
-        platform::PreferencesStore::ResetDefault();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        platform::PreferencesStore::ResetDefault();
-    }
-
     // A player's build: the release profile.
     void Boot() {
         platform::Application::SetEditor(false);
@@ -61,8 +49,6 @@ protected:
             records[key] = store.HasKey(key) ? nlohmann::ordered_json(store.GetString(key)) : nullptr;
         return records;
     }
-
-    test::TempFolder folder{"rr-content-boot"};
 };
 
 } // namespace rr::content
