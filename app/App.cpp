@@ -10,7 +10,6 @@
 #include "game/persistence/IGameDataController.h"
 #include "game/root/GameBootController.h"
 #include "platform/core/Application.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runner.h"
 #include "platform/core/SceneManager.h"
@@ -43,17 +42,6 @@ void Boot(const Options& o) {
     platform::Application::SetEditor(o.editor);
     if (o.seed) platform::Random::SetSeed(*o.seed);
     StartGame();
-}
-
-// Frames on the virtual clock until `seconds` of unscaled time have passed or `stop` answers true.
-std::int64_t RunHeadless(double seconds, const std::function<bool()>& stop) {
-    const double end = platform::Time::unscaledTime() + seconds - 1e-9;
-    std::int64_t frames = 0;
-    while (platform::Time::unscaledTime() < end && !(stop && stop())) {
-        platform::Engine::Frame();
-        ++frames;
-    }
-    return frames;
 }
 
 } // namespace
@@ -93,7 +81,8 @@ int RunApp(std::span<const std::string_view> args) {
     const LevelOutcome outcome;
     const std::function<bool()> stop = [&outcome] { return outcome.Ended(); };
     RunStats stats;
-    stats.frames = o.realtime ? platform::Runner::RunRealTime(seconds, stop) : RunHeadless(seconds, stop);
+    stats.frames = o.realtime ? platform::Runner::RunRealTime(seconds, stop)
+                              : platform::Runner::RunSeconds(seconds, stop);
     stats.seconds = platform::Time::unscaledTime();
     stats.profile = platform::DataFolder::File(platform::PreferencesStore::kFileName).string();
     SaveGame();

@@ -13,6 +13,8 @@
 #include "game/rewards/LevelsRewardsConfiguration.h"
 #include "game/root/GameManager.h"
 #include "game/upgrades/AdsUpgradeConfiguration.h"
+// Included so the type registers: only the "GameManager" template names it.
+#include "game/utils/TimeStopper.h"
 #include "game/vehicles/VehiclesMapConfiguration.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"

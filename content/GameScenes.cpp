@@ -1,6 +1,7 @@
 #include "content/GameScenes.h"
 
 #include "content/GameContent.h"
+// Included so the type registers: only the authored scenes name it.
 #include "game/state/GameStateTrigger.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"

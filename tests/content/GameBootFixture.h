@@ -5,37 +5,18 @@
 #include "game/state/IGameStateController.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
-#include "platform/io/DataFolder.h"
 #include "platform/io/PreferencesStore.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/DataFolderFixture.h"
 
-#include <atomic>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace rr::content {
 
 // The game booted as the app boots it, on a data folder of its own that lives across boots.
-class GameBootFixture : public test::EngineFixture {
+class GameBootFixture : public test::DataFolderFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("rr_content_boot_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(folder);
-        platform::DataFolder::SetPath(folder);
-        platform::PreferencesStore::ResetDefault();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        platform::PreferencesStore::ResetDefault();
-        std::filesystem::remove_all(folder);
-    }
-
     // A player's build: the release profile.
     void Boot() {
         platform::Application::SetEditor(false);
@@ -68,8 +49,6 @@ protected:
             records[key] = store.HasKey(key) ? nlohmann::ordered_json(store.GetString(key)) : nullptr;
         return records;
     }
-
-    std::filesystem::path folder;
 };
 
 } // namespace rr::content

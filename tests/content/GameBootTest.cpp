@@ -2,10 +2,13 @@
 #include "content/GameScenes.h"
 #include "content/LevelScenes.h"
 #include "game/IGameManager.h"
+#include "game/ads/AdsMessages.h"
 #include "game/progress/IProgressController.h"
 #include "game/state/IGameStateController.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/fsm/GlobalVariables.h"
+#include "platform/rx/MessageBroker.h"
 #include "tests/content/GameBootFixture.h"
 
 #include <gtest/gtest.h>
@@ -36,12 +39,23 @@ TEST_F(GameBootTest, TheFirstRunPlaysTheFirstLevelOfTheFirstEpisode) {
     // The level sits on top of the main scene; the menu is not loaded.
     EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Main", "Level_001"}));
     EXPECT_EQ(SceneManager::GetSceneByName(GameScenes::kMainScene).buildIndex(), 0);
+    // What the level creates belongs to the level.
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level_001");
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
     // The vehicle's own lifecycle lines ("Car Enable", ...) are warnings by design.
     std::size_t warnings = 0;
     for (const auto& line : log.Lines())
         if (line.level == LogLevel::Warning && line.text.rfind("Car ", 0) != 0) ++warnings;
     EXPECT_EQ(warnings, 0u);
+}
+
+TEST_F(GameBootTest, AnOpenAdvertisementHoldsGameTimeForTheWholeRun) {
+    Boot();
+    auto& bus = platform::rx::MessageBroker::Default();
+    bus.Publish(game::AdsStatusMessage{game::AdsType::Rewarded, game::AdsStatus::Open});
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.00001f);
+    bus.Publish(game::AdsStatusMessage{game::AdsType::Rewarded, game::AdsStatus::Closed});
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
 }
 
 TEST_F(GameBootTest, TheFirstRunSavesTheSixRecordsOfANewPlayer) {
@@ -88,6 +102,7 @@ TEST_F(GameBootTest, ASecondBootOnTheSameFolderOpensTheMenu) {
     EXPECT_FALSE(game::IGameManager::Instance()->ProgressController()->ActiveLevel().Value());
     EXPECT_EQ(GlobalVariables::GetString("NEXT LEVEL NAME"), "");
     EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Main", "Menu"}));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 

@@ -25,8 +25,15 @@ protected:
     static std::shared_ptr<game::IProgressController> Progress() {
         return game::IGameManager::Instance()->ProgressController();
     }
-    static void RequestState(game::GameState state) {
-        platform::rx::MessageBroker::Default().Publish(game::ActivateGameStateMessage{state});
+    // The menu's play request, and the frame in which its scene work is done.
+    void RequestGameplay() {
+        platform::rx::MessageBroker::Default().Publish(
+            game::ActivateGameStateMessage{game::GameState::Gameplay});
+        StepFrames(2);
+    }
+    void Broadcast(const char* event) {
+        Fsm::Broadcast(event);
+        StepFrames(2);
     }
     // The root object of a loaded level shell.
     static platform::Ref<platform::GameObject> LevelRoot(const std::string& scene) {
@@ -37,8 +44,7 @@ protected:
     // A level ended and the menu asked for: what the level's screens do.
     void FinishLevelToMenu() {
         platform::rx::MessageBroker::Default().Publish(game::LevelCompleteMessage{});
-        Fsm::Broadcast("MAIN/OPEN_MENU");
-        StepFrames(2);
+        Broadcast("MAIN/OPEN_MENU");
     }
 };
 
@@ -57,15 +63,18 @@ TEST_F(MainMachineTest, ARestartLoadsTheLevelAnewAndKeepsTheMainScene) {
     struct Case {
         const char* how;
         std::function<void()> restart;
+        // The scene tools reload the level additively and leave the main scene active.
+        const char* activeAfter;
     };
     const Case cases[] = {
-        {"the machine's event", [] { Fsm::Broadcast("MAIN/RESTART_LEVEL"); }},
+        {"the machine's event", [] { Fsm::Broadcast("MAIN/RESTART_LEVEL"); }, "Level_001"},
         // The level's restart button: the machine keeps tracking the reloaded scene.
         {"the scene tools",
          [] {
              game::SceneTools::RestartScene(
                  [](std::string_view name) { return !game::SceneTools::IsMainScene(name); });
-         }},
+         },
+         "Main"},
     };
     Boot();
     for (const auto& c : cases) {
@@ -78,6 +87,7 @@ TEST_F(MainMachineTest, ARestartLoadsTheLevelAnewAndKeepsTheMainScene) {
 
         EXPECT_EQ(LoadedScenes(), (Scenes{"Main", "Level_001"}));
         EXPECT_FALSE(before) << "the old level objects are gone";
+        EXPECT_EQ(platform::SceneManager::GetActiveScene().name(), c.activeAfter);
     }
     // Still the played level to the machine: the next one replaces it.
     Progress()->ActivateLevel(Progress()->GetNextEpisodeLevel(2));
@@ -92,8 +102,7 @@ TEST_F(MainMachineTest, TheMenuReplacesTheLevelAndPlayLoadsTheNextLevel) {
     EXPECT_EQ(LoadedScenes(), (Scenes{"Main", "Menu"}));
     EXPECT_EQ(State(), game::GameState::Menu);
 
-    RequestState(game::GameState::Gameplay);
-    StepFrames(2);
+    RequestGameplay();
 
     EXPECT_EQ(LoadedScenes(), (Scenes{"Main", "Level_002"}));
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
@@ -102,14 +111,11 @@ TEST_F(MainMachineTest, TheMenuReplacesTheLevelAndPlayLoadsTheNextLevel) {
 TEST_F(MainMachineTest, PlayingTheSameLevelAgainFromTheMenuNeedsThePlayEvent) {
     Boot();
     // Back to the menu without finishing: the next level is still the first.
-    Fsm::Broadcast("MAIN/OPEN_MENU");
-    StepFrames(2);
-    RequestState(game::GameState::Gameplay);
-    StepFrames(2);
+    Broadcast("MAIN/OPEN_MENU");
+    RequestGameplay();
     ASSERT_EQ(LoadedScenes(), (Scenes{"Main", "Menu"})) << "the scene name did not change";
 
-    Fsm::Broadcast("MAIN/PLAY_LEVEL");
-    StepFrames(2);
+    Broadcast("MAIN/PLAY_LEVEL");
 
     EXPECT_EQ(LoadedScenes(), (Scenes{"Main", "Level_001"}));
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
@@ -121,8 +127,7 @@ TEST_F(MainMachineTest, AReturningPlayerPlaysFromTheMenu) {
     Boot();
     ASSERT_EQ(LoadedScenes(), (Scenes{"Main", "Menu"}));
 
-    RequestState(game::GameState::Gameplay);
-    StepFrames(2);
+    RequestGameplay();
 
     EXPECT_EQ(LoadedScenes(), (Scenes{"Main", "Level_001"}));
     EXPECT_EQ(platform::fsm::GlobalVariables::GetString("NEXT LEVEL NAME"), "Level_001");
@@ -133,8 +138,7 @@ TEST_F(MainMachineTest, ThePlayEventWithoutAnActiveLevelStaysInTheMenu) {
     Restart();
     Boot();
 
-    Fsm::Broadcast("MAIN/PLAY_LEVEL");
-    StepFrames(2);
+    Broadcast("MAIN/PLAY_LEVEL");
 
     EXPECT_EQ(LoadedScenes(), (Scenes{"Main", "Menu"}));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no level is active"));
