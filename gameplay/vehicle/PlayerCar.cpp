@@ -2,6 +2,7 @@
 
 #include "game/IGameManager.h"
 #include "game/progress/IProgressController.h"
+#include "game/utils/EngineExtensions.h"
 #include "game/vehicles/IVehiclesController.h"
 #include "gameplay/level/LevelMessages.h"
 #include "gameplay/vehicle/Kovsh_model.h"
@@ -88,7 +89,8 @@ platform::rx::ReactiveProperty<bool>& PlayerCar::IsImmortal() {
 }
 
 void PlayerCar::SetLayerRecursively(platform::Transform& root, int layer) {
-    root.ForEachInHierarchy([layer](platform::Transform& t) { t.gameObject().SetLayer(layer); });
+    game::EngineExtensions::DoForAllChilds(
+        root, [layer](platform::Transform& t) { t.gameObject().SetLayer(layer); }, true);
 }
 
 void PlayerCar::DeclareFields(platform::FieldVisitor& f) {

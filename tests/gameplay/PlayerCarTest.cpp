@@ -1,5 +1,6 @@
 #include "gameplay/vehicle/PlayerCar.h"
 
+#include "game/utils/EngineExtensions.h"
 #include "gameplay/health/HealthMessages.h"
 #include "gameplay/health/HealthSystemComponent.h"
 #include "gameplay/level/LevelMessages.h"
@@ -383,6 +384,19 @@ TEST_F(PlayerCarTest, AVehicleThatGoesAwayDoesNotDie) {
     EXPECT_TRUE(states.empty());
     EXPECT_FALSE(log.Contains("Car Death"));
     watch->Dispose();
+}
+
+TEST_F(PlayerCarTest, LayersAreSetOnTheWholeHierarchy) {
+    auto car = Spawn();
+    PlayerCar::SetLayerRecursively(car->transform(), 12);
+    std::vector<std::string> visited;
+    game::EngineExtensions::DoForAllChilds(
+        car->transform(), [&](platform::Transform& t) { visited.push_back(t.gameObject().name()); }, false);
+    ASSERT_FALSE(visited.empty());
+    EXPECT_EQ(visited.front(), "Model");
+    EXPECT_EQ(car->gameObject().layer(), 12);
+    EXPECT_EQ(car->body()->gameObject().layer(), 12);
+    EXPECT_EQ(car->wheelFR()->gameObject().layer(), 12);
 }
 
 TEST_F(PlayerCarTest, LinksAnswerWheelsAndUpgradeParents) {
