@@ -7,6 +7,7 @@
 #include "game/IGameManager.h"
 #include "game/vehicles/IVehiclesController.h"
 // The component types the authored level and vehicles name register with their headers.
+#include "game/bridge/HealthScriptGraphValue.h"
 #include "gameplay/health/HealthSystemComponent.h"
 #include "gameplay/level/GameplayController.h"
 #include "gameplay/level/Level.h"

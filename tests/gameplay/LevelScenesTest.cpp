@@ -47,6 +47,12 @@ protected:
 
 TEST_F(LevelScenesTest, EveryLevelOfTheFirstEpisodeIsDrivenToItsFinish) {
     Boot();
+    // The level's machines see the vehicle's health.
+    auto* car = PlayerCar::instance().Value().get();
+    ASSERT_TRUE(car);
+    const auto health = static_cast<std::int32_t>(std::ceil(car->vehicleParameters->health));
+    EXPECT_EQ(platform::fsm::GlobalVariables::GetInt("GAMEPLAY/PLAYER_HEALTH"), health);
+    EXPECT_EQ(platform::fsm::GlobalVariables::GetInt("GAMEPLAY/PLAYER_MAX_HEALTH"), health);
     for (std::int32_t id = 1; id <= 5; ++id) {
         const auto line = Play(id, true);
         EXPECT_EQ(line["outcome"], "finish") << "level " << id << ": " << line.dump();
