@@ -1,20 +1,23 @@
 #include "app/App.h"
 
 #include "app/CommandLine.h"
+#include "app/RunReport.h"
 #include "content/GameContent.h"
+#include "content/GameScenes.h"
+#include "game/IGameManager.h"
+#include "game/persistence/IGameDataController.h"
 #include "game/root/GameBootController.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runner.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/PreferencesStore.h"
 #include "platform/math/Random.h"
 
-#include <cmath>
 #include <cstdio>
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
+#include <functional>
 
 namespace rr::app {
 namespace {
@@ -35,12 +38,24 @@ void Boot(const Options& o) {
     platform::Application::SetPlatform(ToPlatform(o.platform));
     platform::Application::SetEditor(o.editor);
     if (o.seed) platform::Random::SetSeed(*o.seed);
-    content::GameContent::Register();
-    // The start-up hook runs once, before the first scene loads.
-    game::GameBootController::GameBoot();
+    StartGame();
 }
 
 } // namespace
+
+void SaveGame() {
+    const auto manager = game::IGameManager::Instance();
+    if (const auto data = manager ? manager->DataController() : nullptr) data->SaveCommand().Execute();
+    // A save that fell in the save window is made by the quit notice, which also writes the store.
+    platform::Application::NotifyQuit();
+}
+
+void StartGame() {
+    content::GameContent::Register();
+    // The start-up hook runs once, before the first scene loads.
+    game::GameBootController::GameBoot();
+    platform::SceneManager::LoadScene(content::GameScenes::kMainScene);
+}
 
 int RunApp(std::span<const std::string_view> args) {
     const std::string_view program = args.empty() ? "rescue-run" : args.front();
@@ -58,16 +73,19 @@ int RunApp(std::span<const std::string_view> args) {
 
     Boot(o);
     const double seconds = o.seconds.value_or(kDefaultSeconds);
-    const std::int64_t frames =
-        o.realtime ? platform::Runner::RunRealTime(seconds) : platform::Runner::RunSeconds(seconds);
-    platform::Application::NotifyQuit();
+    // Nothing ends a run before its time yet.
+    const std::function<bool()> stop;
+    RunStats stats;
+    stats.frames = o.realtime ? platform::Runner::RunRealTime(seconds, stop)
+                              : platform::Runner::RunSeconds(seconds, stop);
+    stats.seconds = platform::Time::unscaledTime();
+    stats.profile = platform::DataFolder::File(platform::PreferencesStore::kFileName).string();
+    SaveGame();
 
-    nlohmann::ordered_json line;
-    line["frames"] = frames;
-    // Whole milliseconds: the sum of float frame times drifts in the last digits.
-    line["seconds"] = std::round(platform::Time::unscaledTime() * 1000.0) / 1000.0;
-    line["profile"] = platform::DataFolder::File(platform::PreferencesStore::kFileName).string();
-    std::fputs((line.dump() + "\n").c_str(), stdout);
+    RunReport report;
+    report.DescribeGame();
+    report.DescribeRun(stats);
+    std::fputs((report.Line() + "\n").c_str(), stdout);
     return 0;
 }
 

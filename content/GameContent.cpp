@@ -1,5 +1,7 @@
 #include "content/GameContent.h"
 
+#include "content/GameScenes.h"
+#include "content/LevelScenes.h"
 #include "content/QuestContent.h"
 #include "game/actions/GameActions.h"
 #include "game/ads/AdsConfiguration.h"
@@ -11,6 +13,8 @@
 #include "game/rewards/LevelsRewardsConfiguration.h"
 #include "game/root/GameManager.h"
 #include "game/upgrades/AdsUpgradeConfiguration.h"
+// Included so the type registers: only the "GameManager" template names it.
+#include "game/utils/TimeStopper.h"
 #include "game/vehicles/VehiclesMapConfiguration.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -83,6 +87,9 @@ void GameContent::Register() {
         // The "GameManager" template's quests component names the quest pools.
         QuestContent::Register();
         game::RegisterGameActions();
+        // The main scene first: it is build index 0.
+        GameScenes::Register();
+        LevelScenes::Register();
         return true;
     }();
     (void)registered;

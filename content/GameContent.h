@@ -5,8 +5,9 @@
 
 namespace rr::content {
 
-// Registers the game's authored configuration assets and the "GameManager" template with Resources,
-// each read from its JSON file under the content folder when first loaded. Idempotent; registrations survive
+// Registers the game's authored content: the configuration assets and the "GameManager" template
+// (read from their JSON files under the content folder when first loaded), the quests, and the main,
+// menu and level scenes (the main scene first, build index 0). Idempotent; registrations survive
 // engine resets.
 class GameContent {
 public:

@@ -31,10 +31,10 @@ void Runner::RunFrames(std::int64_t frames) {
         Engine::Frame();
 }
 
-std::int64_t Runner::RunSeconds(double seconds) {
+std::int64_t Runner::RunSeconds(double seconds, const std::function<bool()>& stop) {
     const double end = Time::unscaledTime() + seconds - 1e-9;
     std::int64_t frames = 0;
-    while (Time::unscaledTime() < end) {
+    while (Time::unscaledTime() < end && !(stop && stop())) {
         Engine::Frame();
         ++frames;
     }

@@ -22,8 +22,9 @@ private:
 class Runner {
 public:
     static void RunFrames(std::int64_t frames);
-    // Frames on the engine's clock until `seconds` of unscaled time have passed; returns the frames.
-    static std::int64_t RunSeconds(double seconds);
+    // Frames on the engine's clock until `seconds` of unscaled time have passed (or until `stop`
+    // answers true); returns the frames.
+    static std::int64_t RunSeconds(double seconds, const std::function<bool()>& stop = {});
     // Real time for `seconds` (or until `stop` answers true); returns the frames run. Restores the
     // previous clock afterwards.
     static std::int64_t RunRealTime(double seconds, const std::function<bool()>& stop = {});

@@ -25,7 +25,15 @@ TEST(AppRun, BootsRunsTheSimulatedTimeAndPrintsOneJsonLine) {
     ASSERT_EQ(code, 0);
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(out.find('\n'), out.size() - 1) << "exactly one line";
-    const auto line = nlohmann::json::parse(out);
+    const auto line = nlohmann::ordered_json::parse(out);
+    // The game's members first, then the run's.
+    std::vector<std::string> members;
+    for (const auto& [key, value] : line.items())
+        members.push_back(key);
+    EXPECT_EQ(members, (std::vector<std::string>{"state", "level", "frames", "seconds", "profile"}));
+    EXPECT_EQ(line["state"], "Gameplay");
+    EXPECT_EQ(line["level"],
+              nlohmann::ordered_json::parse(R"({"id":1,"episode":1,"number":1,"scene":"Level_001"})"));
     EXPECT_EQ(line["frames"], 30);
     EXPECT_DOUBLE_EQ(line["seconds"].get<double>(), 0.5);
     EXPECT_EQ(line["profile"], (folder / "prefs.json").string());

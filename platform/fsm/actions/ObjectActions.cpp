@@ -22,6 +22,7 @@ void ActivateGameObjectAction::OnEnter() {
 void LoadSceneAction::DeclareParams(FsmParamReader& p) {
     p.Param("sceneName", sceneName);
     p.Param("additive", additive);
+    p.Param("setActive", setActive);
 }
 
 void LoadSceneAction::OnEnter() {
@@ -29,9 +30,12 @@ void LoadSceneAction::OnEnter() {
     // At the end of the frame: a single load unloads the scene this machine may be running in.
     auto op = SceneManager::LoadSceneAsync(sceneName.Value(),
                                            additive ? LoadSceneMode::Additive : LoadSceneMode::Single);
-    if (!op)
+    if (!op) {
         Log::Error(
             fmt::format("machine \"{}\": LoadScene: unknown scene \"{}\"", Fsm().Name(), sceneName.Value()));
+        return;
+    }
+    if (setActive) op->OnCompleted([](AsyncOperation& done) { SceneManager::SetActiveScene(done.scene()); });
 }
 
 void UnloadSceneAction::DeclareParams(FsmParamReader& p) {

@@ -25,6 +25,8 @@ public:
 
     StringParam sceneName;
     bool additive = false;
+    // Makes the scene the active one once it has loaded, so what its code creates lands in it.
+    bool setActive = false;
 };
 
 class UnloadSceneAction : public FsmAction {

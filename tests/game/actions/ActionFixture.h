@@ -9,7 +9,7 @@
 #include "platform/fsm/StateMachine.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/PreferencesStore.h"
-#include "tests/platform/io/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/EngineFixture.h"
 
 #include <atomic>

@@ -5,6 +5,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "tests/game/actions/ActionFixture.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <vector>
@@ -76,7 +77,9 @@ class CheckLevelBossTest : public GameServiceActionsTest, public ::testing::With
 
 TEST_P(CheckLevelBossTest, SendsTheEventForTheConfiguredBossLevels) {
     const auto c = GetParam();
-    ASSERT_EQ(Manager().LevelsRewardsMap()->BossLevels(), (std::vector<std::int32_t>{5}));
+    // The authored boss levels hold the level exactly when the case expects a boss.
+    const auto& boss = Manager().LevelsRewardsMap()->BossLevels();
+    ASSERT_EQ(std::count(boss.begin(), boss.end(), c.level), std::string(c.state) == "Boss" ? 1 : 0);
     auto machine = Run(fmt::format(R"({{"name": "Boss", "states": [
         {{"name": "Check", "actions": [{{"type": "CheckLevelBoss", "levelNumber": {},
             "eventOnTrue": "BOSS", "eventOnFalse": "NORMAL"}}],

@@ -30,7 +30,7 @@ protected:
     }
     static void Kill(int n) {
         for (int i = 0; i < n; ++i)
-            platform::fsm::Broadcast("Quests/ZombieKilled");
+            platform::fsm::Broadcast("QD_LEVEL/ZOMBIE_KILLED");
     }
 };
 

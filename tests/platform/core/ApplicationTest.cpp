@@ -97,8 +97,11 @@ TEST_F(ApplicationTest, HeadlessRunnerStepsTheVirtualClock) {
     EXPECT_EQ(Runner::RunSeconds(2.0), 8);
     Runner::RunFrames(2);
     EXPECT_EQ(Time::frameCount(), 10);
+    // A stop test ends the headless run before its time.
+    EXPECT_EQ(Runner::RunSeconds(2.0, [] { return Time::frameCount() >= 11; }), 1);
+    EXPECT_EQ(Time::frameCount(), 11);
     Application::SetTargetFrameRate(200);
-    const auto frames = Runner::RunRealTime(10.0, [] { return Time::frameCount() >= 13; });
+    const auto frames = Runner::RunRealTime(10.0, [] { return Time::frameCount() >= 14; });
     EXPECT_EQ(frames, 3);
     StepFrames(1);
     EXPECT_NEAR(Time::unscaledDeltaTime(), 0.25, 1e-6) << "the virtual clock is back";

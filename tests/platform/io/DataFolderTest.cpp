@@ -1,7 +1,7 @@
 #include "platform/io/DataFolder.h"
 
 #include "platform/io/PreferencesStore.h"
-#include "tests/platform/io/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/LogCapture.h"
 
 #include <fstream>

@@ -12,7 +12,7 @@ namespace rr::test {
 // A fresh folder under the system temporary folder, removed with everything in it when destroyed.
 class TempFolder {
 public:
-    explicit TempFolder(std::string_view prefix = "rr-io-test") {
+    explicit TempFolder(std::string_view prefix = "rr-test") {
         static std::atomic<int> counter{0};
         const auto base = std::filesystem::temp_directory_path();
         for (;;) {
