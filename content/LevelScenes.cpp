@@ -18,6 +18,8 @@
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TemplateLoader.h"
+#include "platform/fsm/MachineTemplate.h"
+#include "platform/fsm/StateMachine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
@@ -36,6 +38,9 @@ using platform::Ref;
 
 constexpr const char* kLevelFile = "levels/level.json";
 constexpr const char* kLayoutsFile = "levels/layouts.json";
+// Owns the true value of the level-loaded flag and follows the level's state events.
+constexpr const char* kMachineFile = "levels/level_machine.json";
+constexpr const char* kMachine = "Fsm/Level";
 constexpr const char* kFallbackVehicle = "Pickup";
 
 struct VehicleTemplate {
@@ -113,6 +118,10 @@ void LevelScenes::Register() {
             if (text.empty()) platform::Log::Error(std::string("Content: cannot read ") + vehicle.file);
             platform::Resources::RegisterTemplateJson(VehicleTemplatePath(vehicle.name), text);
         }
+
+        const std::string machine = GameContent::ReadText(kMachineFile);
+        if (machine.empty()) platform::Log::Error(std::string("Content: cannot read ") + kMachineFile);
+        platform::fsm::MachineTemplate::Register(kMachine, machine);
 
         const auto base = nlohmann::ordered_json::parse(GameContent::ReadText(kLevelFile), nullptr, false);
         if (!base.is_object() || !base.contains("objects"))

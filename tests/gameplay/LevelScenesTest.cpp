@@ -2,12 +2,16 @@
 
 #include "app/Autopilot.h"
 #include "app/LevelOutcome.h"
+#include "gameplay/health/HealthDealers.h"
+#include "gameplay/health/HealthMessages.h"
 #include "gameplay/health/HealthSystemComponent.h"
 #include "gameplay/vehicle/PlayerCar.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
+#include "platform/fsm/Fsm.h"
 #include "platform/fsm/GlobalVariables.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/rx/MessageBroker.h"
 #include "tests/content/GameBootFixture.h"
 
 #include <cmath>
@@ -61,6 +65,21 @@ TEST_F(LevelScenesTest, EveryLevelOfTheFirstEpisodeIsDrivenToItsFinish) {
     }
     // The autopilot keeps to the middle of the road, well clear of the borders.
     EXPECT_LT(offCentre, 1.5f);
+}
+
+TEST_F(LevelScenesTest, TheLevelsMachineMarksTheLevelLoadedAndFollowsItsState) {
+    Boot();
+    EXPECT_TRUE(platform::fsm::GlobalVariables::GetBool("QD_LEVEL/LEVEL_LOADED_FLAG"));
+    auto gameplay = platform::GameObject::Find("Gameplay");
+    ASSERT_TRUE(gameplay);
+    auto machine = platform::fsm::Fsm::FindMachine(gameplay, "Level");
+    ASSERT_TRUE(machine);
+    EXPECT_EQ(machine->ActiveStateName(), "Playing");
+    DamageDealer().DealDamage(*PlayerCar::instance().Value()->healthSystem, 1000.0f);
+    EXPECT_EQ(machine->ActiveStateName(), "Failed");
+    platform::rx::MessageBroker::Default().Publish(HealthInfluenceMessage(1, true, true, 1.0f));
+    EXPECT_EQ(machine->ActiveStateName(), "Playing");
+    EXPECT_TRUE(PlayerCar::instance().Value()->enabled());
 }
 
 TEST_F(LevelScenesTest, BordersKeepAnUnsteeredVehicleOnTheRoad) {
