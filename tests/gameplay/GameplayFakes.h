@@ -9,6 +9,7 @@
 #include "platform/fsm/Fsm.h"
 #include "platform/fsm/FsmAction.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "tests/support/StubVehiclesController.h"
 
 #include <map>
 #include <memory>
@@ -58,57 +59,21 @@ public:
     std::pair<std::int32_t, std::int32_t> GetEpisodeLevelsStats(std::int32_t) override { return {0, 0}; }
 };
 
-// The garage as the vehicle reads it: the active vehicle and its part levels.
-class FakeVehicles final : public game::IVehiclesController {
+// The garage as the vehicle reads it: the active vehicle, its map entry and its part levels.
+class FakeVehicles final : public rr::test::StubVehiclesController {
 public:
     std::shared_ptr<game::VehiclesMapConfiguration> map;
     std::map<game::VehicleItemType, std::int32_t> levels;
-    platform::rx::ReactiveProperty<std::int32_t> active{0};
-    platform::rx::ReactiveProperty<std::int32_t> unlocked{0};
-    platform::rx::ReactiveProperty<std::int32_t> upgradeLevel{0};
-    platform::rx::ReactiveProperty<game::VehicleUpgradeData> last;
-    std::vector<std::int32_t> ids;
 
-    void Dispose() override {}
-    const std::vector<std::int32_t>& VehiclesIds() const override { return ids; }
-    platform::rx::ReactiveProperty<std::int32_t>& ActiveVehicle() override { return active; }
-    platform::rx::ReactiveProperty<std::int32_t>& VehicleUnlocked() override { return unlocked; }
-    const platform::rx::IReadOnlyReactiveProperty<std::int32_t>& UpgradeLevel() const override {
-        return upgradeLevel;
-    }
-    platform::rx::ReactiveProperty<game::VehicleUpgradeData>& LastVehicleUpgrade() override { return last; }
-    game::VehicleState GetVehicleState(std::int32_t) override { return game::VehicleState::Owned; }
-    void ActivateVehicle(std::int32_t id) override { active.SetValue(id); }
-    bool IsVehicleAvailable(std::int32_t) override { return true; }
-    bool IsVehicleLocked(std::int32_t) override { return false; }
-    bool IsUpgradeAvailable(std::int32_t, game::VehicleItemType, bool) override { return false; }
-    bool TryApplyUpgradeStep(std::int32_t, game::VehicleItemType, bool) override { return false; }
-    bool UnlockVehicle(std::int32_t) override { return true; }
-    bool IsVehicleUnlocked(std::int32_t) override { return true; }
-    void ApplyUpgrade(std::int32_t, game::VehicleItemType, std::int32_t, std::int32_t) override {}
-    std::int32_t GetNextUnlockedVehicle() override { return -1; }
-    std::int32_t GetVehicleUnlockLevel(std::int32_t) override { return 0; }
-    std::shared_ptr<game::IUserVehicleData> GetUnlockedVehicle(std::int32_t) override { return nullptr; }
     std::shared_ptr<game::IVehicleItemData> GetVehicle(std::int32_t id) override {
         return map ? map->GetVehicle(id) : nullptr;
     }
     std::shared_ptr<game::IVehicleItemData> GetActiveVehicle() override { return GetVehicle(active.Value()); }
-    std::shared_ptr<game::IVehicleUpgradeData> GetUpgrades(std::int32_t id) override {
-        auto vehicle = GetVehicle(id);
-        return vehicle ? vehicle->UpgradesData() : nullptr;
-    }
     game::VehicleUpgradeModel GetVehicleUpgrades(std::int32_t, game::VehicleItemType type) override {
         game::VehicleUpgradeModel model;
         model.Type = type;
         if (auto found = levels.find(type); found != levels.end()) model.Level = found->second;
         return model;
-    }
-    std::optional<std::span<const game::ResourceData>> GetVehicleUpgradeCost(std::int32_t,
-                                                                             game::VehicleItemType) override {
-        return std::nullopt;
-    }
-    game::UpgradeStatus GetUpgradeStatus(std::int32_t, game::VehicleItemType) override {
-        return game::UpgradeStatus::UpgradeLocked;
     }
 };
 
