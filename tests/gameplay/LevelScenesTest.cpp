@@ -2,6 +2,7 @@
 
 #include "app/Autopilot.h"
 #include "app/LevelOutcome.h"
+#include "content/levels/RoadGenerator.h"
 #include "gameplay/health/HealthDealers.h"
 #include "gameplay/health/HealthMessages.h"
 #include "gameplay/health/HealthSystemComponent.h"
@@ -88,6 +89,31 @@ TEST_F(LevelScenesTest, BordersKeepAnUnsteeredVehicleOnTheRoad) {
     EXPECT_EQ(line["outcome"], "finish") << line.dump();
     // The road's half width, its swing and the border's depth.
     EXPECT_LT(widest, 4.0f + 6.0f + 3.0f);
+}
+
+TEST_F(LevelScenesTest, RoadLayoutsSkipWhatDoesNotReadAndCurveAsAuthored) {
+    const auto json = nlohmann::ordered_json::parse(R"({"roadHalfWidth": 5, "levels": [
+        {"id": 1, "length": 200, "amplitude": 3, "bends": 1, "walls": [[150, 100, -4]]},
+        {"length": 300},
+        {"id": 3, "length": -1},
+        {"id": 4, "walls": [["x"]]},
+        {"id": 5}]})");
+    const auto layouts = content::RoadLayout::ListFromJson(json, "test");
+    ASSERT_EQ(layouts.size(), 2u);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 3u);
+    const auto& curved = layouts[0];
+    EXPECT_FLOAT_EQ(curved.halfWidth, 5.0f);
+    ASSERT_EQ(curved.walls.size(), 1u);
+    EXPECT_EQ(curved.walls[0].side, -1);
+    // Straight ends, the widest swing halfway.
+    EXPECT_NEAR(curved.CentreZ(200.0f), 0.0f, 1e-5f);
+    EXPECT_NEAR(curved.CentreZ(0.0f), 0.0f, 1e-4f);
+    EXPECT_NEAR(curved.CentreZ(100.0f), 3.0f, 1e-5f);
+    EXPECT_NEAR(curved.Slope(100.0f), 0.0f, 1e-5f);
+    EXPECT_EQ(layouts[1].id, 5);
+    EXPECT_FLOAT_EQ(layouts[1].CentreZ(10.0f), 0.0f);
+
+    EXPECT_TRUE(content::RoadLayout::ListFromJson(nlohmann::ordered_json::array(), "test").empty());
 }
 
 TEST_F(LevelScenesTest, VehicleTemplatesCarryTheirParts) {
