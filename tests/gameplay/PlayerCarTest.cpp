@@ -4,6 +4,8 @@
 #include "gameplay/health/HealthMessages.h"
 #include "gameplay/health/HealthSystemComponent.h"
 #include "gameplay/level/LevelMessages.h"
+#include "gameplay/vehicle/LevelBorder.h"
+#include "gameplay/vehicle/RigidbodyCenterOverrider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instantiate.h"
 #include "platform/input/Input.h"
@@ -397,6 +399,76 @@ TEST_F(PlayerCarTest, LayersAreSetOnTheWholeHierarchy) {
     EXPECT_EQ(car->gameObject().layer(), 12);
     EXPECT_EQ(car->body()->gameObject().layer(), 12);
     EXPECT_EQ(car->wheelFR()->gameObject().layer(), 12);
+}
+
+TEST_F(PlayerCarTest, ABorderLimitsTheHeadingIntoItAndPushesBack) {
+    auto border = GameObject::Create("BorderL");
+    border->transform().SetPosition({0.0f, 0.0f, -5.5f});
+    auto volume = border->AddComponent<platform::BoxCollider>();
+    volume->SetSize({40.0f, 4.0f, 3.0f});
+    volume->SetIsTrigger(true);
+    auto steer = border->AddComponent<LevelBorder>();
+    steer->direction = 1.0f;
+    steer->carRotationCurve = platform::AnimationCurve::Linear(0.0f, 0.0f, 1.5f, 15.0f);
+    steer->forceCurve = platform::AnimationCurve::Constant(0.0f, 1.5f, 5000.0f);
+    steer->carLayerMask = platform::LayerMask(1);
+
+    // Half a metre into the border: the vehicle's near face is 1 m from the border's middle.
+    auto car = Spawn({10.0f, 0.0f, -3.5f});
+    StepFrames(1);
+    car->rb->SetVelocity({-5.0f, 0.0f, 0.0f});
+    car->gc->angle = 40.0f;
+    car->curAngle = 40.0f;
+    StepFrames(2);
+    EXPECT_LT(car->curAngle, 15.0f);
+    EXPECT_GT(car->curAngle, 5.0f);
+    EXPECT_FLOAT_EQ(car->gc->angle, car->curAngle);
+
+    // Heading away from the border is left alone.
+    car->gc->angle = -20.0f;
+    car->curAngle = -20.0f;
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(car->gc->angle, -20.0f);
+
+    // Anything with a body is pushed back toward the road, vehicle or not.
+    auto crate = GameObject::Create("Crate");
+    crate->transform().SetPosition({-10.0f, 0.0f, -4.5f});
+    auto body = crate->AddComponent<platform::Rigidbody>();
+    body->SetUseGravity(false);
+    crate->AddComponent<platform::BoxCollider>();
+    body->SetVelocity({-1.0f, 0.0f, 0.0f});
+    StepFrames(3);
+    EXPECT_GT(body->velocity().z, 0.0f);
+}
+
+TEST_F(PlayerCarTest, CentreOfMassAtAMarkerOrALocalPoint) {
+    struct Case {
+        bool onAwake;
+        bool marker;
+        Vector3 centre;
+    };
+    for (const Case c : {Case{true, true, {0.0f, -0.5f, 1.0f}}, Case{true, false, {0.0f, 0.2f, 0.0f}}}) {
+        auto object = GameObject::Create("Body");
+        object->SetActive(false);
+        object->transform().SetPositionAndRotation({5.0f, 1.0f, 0.0f},
+                                                   platform::Quaternion::Euler(0.0f, -90.0f, 0.0f));
+        object->AddComponent<platform::Rigidbody>()->SetUseGravity(false);
+        object->AddComponent<platform::BoxCollider>();
+        auto overrider = object->AddComponent<RigidbodyCenterOverrider>();
+        overrider->enableOnAwake = c.onAwake;
+        overrider->newCenterLocalPos = {0.0f, 0.2f, 0.0f};
+        if (c.marker) {
+            auto marker = GameObject::Create("Centre");
+            // One metre ahead of the body (it faces -x) and half a metre down.
+            marker->transform().SetPosition({4.0f, 0.5f, 0.0f});
+            overrider->newCenter = Ref<platform::Transform>(&marker->transform());
+        }
+        object->SetActive(true);
+        const Vector3 centre = object->GetComponent<platform::Rigidbody>()->centerOfMass();
+        EXPECT_NEAR(centre.x, c.centre.x, 1e-4f) << c.marker;
+        EXPECT_NEAR(centre.y, c.centre.y, 1e-4f) << c.marker;
+        EXPECT_NEAR(centre.z, c.centre.z, 1e-4f) << c.marker;
+    }
 }
 
 TEST_F(PlayerCarTest, LinksAnswerWheelsAndUpgradeParents) {
