@@ -3,6 +3,8 @@
 #include "app/Autopilot.h"
 #include "app/LevelOutcome.h"
 #include "content/levels/RoadGenerator.h"
+#include "game/resources/IGameResourceController.h"
+#include "game/vehicles/IVehiclesController.h"
 #include "gameplay/health/HealthDealers.h"
 #include "gameplay/health/HealthMessages.h"
 #include "gameplay/health/HealthSystemComponent.h"
@@ -66,6 +68,26 @@ TEST_F(LevelScenesTest, EveryLevelOfTheFirstEpisodeIsDrivenToItsFinish) {
     }
     // The autopilot keeps to the middle of the road, well clear of the borders.
     EXPECT_LT(offCentre, 1.5f);
+}
+
+TEST_F(LevelScenesTest, EveryVehicleOfTheShopDrivesTheFirstLevel) {
+    Boot();
+    auto manager = game::IGameManager::Instance();
+    auto vehicles = manager->VehiclesController();
+    manager->ResourceController()->TryApplyResource({true, game::ResourceType::Gold, 1000000});
+    for (const std::int32_t id : vehicles->VehiclesIds()) {
+        ASSERT_TRUE(vehicles->UnlockVehicle(id)) << id;
+        vehicles->ActivateVehicle(id);
+        // Through another level, so the first one loads again with the new vehicle.
+        platform::fsm::GlobalVariables::SetString("NEXT LEVEL NAME", content::LevelScenes::SceneName(2));
+        StepFrames(2);
+        const auto line = Play(1, true);
+        EXPECT_EQ(line["outcome"], "finish") << id << ": " << line.dump();
+        auto* car = PlayerCar::instance().Value().get();
+        ASSERT_TRUE(car);
+        EXPECT_EQ(car->vehicleParameters->title, vehicles->GetVehicle(id)->Parameters()->title);
+    }
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);
 }
 
 TEST_F(LevelScenesTest, TheLevelsMachineMarksTheLevelLoadedAndFollowsItsState) {
