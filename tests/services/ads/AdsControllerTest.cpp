@@ -249,6 +249,10 @@ TEST_F(AdsControllerTest, BannerOnADeviceGoesToTheAgentWithTheConfiguredLayout) 
     EXPECT_EQ(agent->Count(AdsAgent::Call::LoadBanner), 1u);
     EXPECT_EQ(agent->Recorded().front().argument, "BANNER,0");
     EXPECT_EQ(agent->Count(AdsAgent::Call::LoadInterstitial), 0u) << "the first load made one ready";
+
+    controller->Dispose();
+    StepSeconds(31.0);
+    EXPECT_EQ(agent->Count(AdsAgent::Call::LoadBanner), 1u) << "disposing stops the maintenance pass";
 }
 
 TEST_F(AdsControllerTest, AgentOutcomesBecomeRewardedStatuses) {
