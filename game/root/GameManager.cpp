@@ -12,6 +12,7 @@
 #include "platform/core/Instantiate.h"
 #include "platform/core/Log.h"
 #include "platform/rx/MessageBroker.h"
+#include "services/ads/AdsBinder.h"
 
 namespace rr::game {
 namespace {
@@ -76,7 +77,9 @@ void GameManager::CreateControllers() {
     }
     gameDataController = RxLifetimeExtension::AddTo(
         std::make_shared<GameDataController>(profile, profileData->levelsMap), lifeTime);
-    // 3-6. remote-configuration loader, remote model provider, remote settings and ads controllers
+    // 3-5. remote-configuration loader, remote model provider, remote settings controller
+    adsController =
+        TieService(std::make_shared<services::AdsController>(profileData->AdsConfiguration()), *lifeTime);
     gameInfoController = RxLifetimeExtension::AddTo(
         std::make_shared<GameInfoController>(profile->playerModel->gameInfo, gameDataController), lifeTime);
     resourceController =
@@ -99,7 +102,8 @@ void GameManager::CreateControllers() {
     // 13-16. developer console, analytics handlers and controller, purchase tracker
     // The one service not tied to the root's lifetime.
     offlineUpgradeController = std::make_shared<game::OfflineUpgradeController>(
-        profile->OfflineRewardModel, profileData->IdleUpgradesConfiguration(), nullptr, resourceController);
+        profile->OfflineRewardModel, profileData->IdleUpgradesConfiguration(), adsController,
+        resourceController);
 }
 
 void GameManager::CreateDataBinders() {
@@ -120,7 +124,7 @@ void GameManager::CreateDataBinders() {
         }),
         LifeTime());
     AddBinder(std::make_shared<GameStateBinder>(gameStateController));
-    // 4. ads binder
+    AddBinder(std::make_shared<services::AdsBinder>(adsController));
     AddBinder(std::make_shared<GameSaveBinder>(gameDataController, vehiclesController, progressController));
     AddBinder(std::make_shared<AdsUpgradeDataBinder>(adsUpgradeController, vehiclesController));
     // 7-8. remote settings and analytics binders
