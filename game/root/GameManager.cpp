@@ -12,6 +12,7 @@
 #include "platform/core/Instantiate.h"
 #include "platform/core/Log.h"
 #include "platform/rx/MessageBroker.h"
+#include "services/remote/RemoteSettingsBinder.h"
 
 namespace rr::game {
 namespace {
@@ -76,7 +77,14 @@ void GameManager::CreateControllers() {
     }
     gameDataController = RxLifetimeExtension::AddTo(
         std::make_shared<GameDataController>(profile, profileData->levelsMap), lifeTime);
-    // 3-6. remote-configuration loader, remote model provider, remote settings and ads controllers
+    // The first reload only starts here; its values arrive frames later, so the boot never waits.
+    remoteConfigurationLoader = std::make_shared<services::FirebaseRemoteConfigurationLoader>();
+    remoteModelProvider = std::make_shared<services::RemoteModelProvider>(remoteConfigurationLoader);
+    remoteSettingsController =
+        TieService(std::make_shared<services::RemoteSettingsController>(
+                       profile->remoteModel, remoteModelProvider, profileData->EnableRemoteConfig()),
+                   *lifeTime);
+    // 6. ads controller
     gameInfoController = RxLifetimeExtension::AddTo(
         std::make_shared<GameInfoController>(profile->playerModel->gameInfo, gameDataController), lifeTime);
     resourceController =
@@ -123,7 +131,10 @@ void GameManager::CreateDataBinders() {
     // 4. ads binder
     AddBinder(std::make_shared<GameSaveBinder>(gameDataController, vehiclesController, progressController));
     AddBinder(std::make_shared<AdsUpgradeDataBinder>(adsUpgradeController, vehiclesController));
-    // 7-8. remote settings and analytics binders
+    AddBinder(std::make_shared<services::RemoteSettingsBinder>(
+        remoteSettingsController, profileData->AdsConfiguration(), profileData->levelsMap,
+        profileData->adsUpgrades, progressController));
+    // 8. analytics binder
     AddBinder(std::make_shared<ScriptGraphBinder>(progressController, vehiclesController));
 }
 
