@@ -17,6 +17,7 @@ class IAdsUpgradeController;
 class IVehiclesController;
 class IQuestController;
 class IAnalyticsHandler;
+class IAdsController;
 
 // The composition root as scene components, screens and state-machine actions reach it. The
 // services of later subsystems join it with their own getters.
@@ -33,6 +34,8 @@ public:
     virtual std::shared_ptr<IOfflineUpgradeController> OfflineUpgradeController() const = 0;
     // The quests component of the root's own object.
     virtual platform::Ref<IQuestController> QuestController() const = 0;
+    // The ads service; empty until the services build one.
+    virtual std::shared_ptr<IAdsController> AdsController() const { return nullptr; }
     // The analytics controller over every analytics handler; empty until the services build one.
     virtual std::shared_ptr<IAnalyticsHandler> AnalyticsController() const { return nullptr; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace rr::game {
@@ -15,9 +16,10 @@ enum class AdsStatus : std::int32_t {
     Closed = 5
 };
 
-// One status change of an advertisement, with the placement of the latest request of its kind.
+// One status change of an advertisement, with the placement of the latest request of its kind:
+// none before the first request of that kind, empty for the banner.
 struct AdsStatusData {
-    std::string Placement;
+    std::optional<std::string> Placement;
     AdsType Type = AdsType::Rewarded;
     AdsStatus Status = AdsStatus::Unavaiable;
 };

@@ -12,6 +12,7 @@
 #include "platform/core/Instantiate.h"
 #include "platform/core/Log.h"
 #include "platform/rx/MessageBroker.h"
+#include "services/ads/AdsBinder.h"
 #include "services/remote/RemoteSettingsBinder.h"
 
 namespace rr::game {
@@ -84,7 +85,8 @@ void GameManager::CreateControllers() {
         TieService(std::make_shared<services::RemoteSettingsController>(
                        profile->remoteModel, remoteModelProvider, profileData->EnableRemoteConfig()),
                    *lifeTime);
-    // 6. ads controller
+    adsController =
+        TieService(std::make_shared<services::AdsController>(profileData->AdsConfiguration()), *lifeTime);
     gameInfoController = RxLifetimeExtension::AddTo(
         std::make_shared<GameInfoController>(profile->playerModel->gameInfo, gameDataController), lifeTime);
     resourceController =
@@ -107,7 +109,8 @@ void GameManager::CreateControllers() {
     // 13-16. developer console, analytics handlers and controller, purchase tracker
     // The one service not tied to the root's lifetime.
     offlineUpgradeController = std::make_shared<game::OfflineUpgradeController>(
-        profile->OfflineRewardModel, profileData->IdleUpgradesConfiguration(), nullptr, resourceController);
+        profile->OfflineRewardModel, profileData->IdleUpgradesConfiguration(), adsController,
+        resourceController);
 }
 
 void GameManager::CreateDataBinders() {
@@ -128,7 +131,7 @@ void GameManager::CreateDataBinders() {
         }),
         LifeTime());
     AddBinder(std::make_shared<GameStateBinder>(gameStateController));
-    // 4. ads binder
+    AddBinder(std::make_shared<services::AdsBinder>(adsController));
     AddBinder(std::make_shared<GameSaveBinder>(gameDataController, vehiclesController, progressController));
     AddBinder(std::make_shared<AdsUpgradeDataBinder>(adsUpgradeController, vehiclesController));
     AddBinder(std::make_shared<services::RemoteSettingsBinder>(

@@ -14,6 +14,7 @@
 #include "game/state/SceneController.h"
 #include "game/upgrades/AdsUpgradeController.h"
 #include "game/vehicles/VehiclesController.h"
+#include "services/ads/AdsController.h"
 #include "services/remote/FirebaseRemoteConfigurationLoader.h"
 #include "services/remote/RemoteModelProvider.h"
 #include "services/remote/RemoteSettingsController.h"
@@ -53,6 +54,7 @@ public:
     std::shared_ptr<IOfflineUpgradeController> OfflineUpgradeController() const override {
         return offlineUpgradeController;
     }
+    std::shared_ptr<IAdsController> AdsController() const override { return adsController; }
     // The parts of the configuration as loaded; reading never loads or copies again.
     std::shared_ptr<IUserProfileData> UserProfile() const override;
     std::shared_ptr<ILevelsMapData> LevelsMap() const override;
@@ -90,6 +92,7 @@ private:
     std::shared_ptr<game::AdsUpgradeController> adsUpgradeController;
     std::shared_ptr<GameInfoController> gameInfoController;
     std::shared_ptr<game::OfflineUpgradeController> offlineUpgradeController;
+    std::shared_ptr<services::AdsController> adsController;
 };
 
 } // namespace rr::game
