@@ -173,6 +173,29 @@ RemoteConfigValue RemoteConfigService::GetValue(std::string_view key) const {
     return RemoteConfigValue();
 }
 
+void RemoteConfigService::Reset() {
+    {
+        std::lock_guard lock(mutex_);
+        defaults_.Clear();
+        server_.clear();
+        fetched_.clear();
+        active_.clear();
+        fetchedPending_ = false;
+        fetchedOnce_ = false;
+        lastFetchTime_ = 0.0;
+        status_ = DependencyStatus::Available;
+        checkFailure_.clear();
+        fetchFailures_ = 0;
+        fetchFailure_.clear();
+        hold_ = false;
+        dependencyChecks_ = 0;
+        fetchRequests_ = 0;
+        serverFetches_ = 0;
+        lastCacheExpiration_ = 0.0;
+    }
+    held_.notify_all();
+}
+
 void RemoteConfigService::SetServerValue(std::string key, std::string text) {
     std::lock_guard lock(mutex_);
     server_[std::move(key)] = std::move(text);

@@ -60,6 +60,8 @@ public:
     RemoteConfigValue GetValue(std::string_view key) const;
 
     // Scripting.
+    // Forgets everything set, fetched and counted, as a fresh install; lets a held fetch go.
+    void Reset();
     void SetServerValue(std::string key, std::string text);
     void ClearServerValues();
     void SetDependencyStatus(DependencyStatus status);
