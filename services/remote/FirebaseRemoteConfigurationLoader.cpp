@@ -40,6 +40,15 @@ public:
            double cacheExpiration, ObserverPtr<Unit> observer)
         : service_(std::move(service)), model_(std::move(model)), cacheExpiration_(cacheExpiration),
           observer_(std::move(observer)) {}
+    // Dropped with the main-thread queue (a world reset) while the service still held it: the model
+    // goes back to the main thread, where it is always touched.
+    ~Reload() {
+        if (model_ && !platform::rx::Scheduler::IsMainThread()) {
+            MainThreadDispatcher::Post([model = std::move(model_)] {});
+        }
+    }
+    Reload(const Reload&) = delete;
+    Reload& operator=(const Reload&) = delete;
 
     void Start() {
         // Worker posts can only arm the dispatcher's frame hooks from here, the main thread.
