@@ -1,6 +1,10 @@
 #pragma once
 
 #include "game/remote/IRemoteSettingsData.h"
+#include "game/remote/IRemoteValue.h"
+#include "game/remote/RemoteModel.h"
+#include "platform/rx/IDisposable.h"
+#include "platform/rx/ReactiveCommand.h"
 #include "platform/rx/ReactiveProperty.h"
 
 #include <cstdint>
@@ -9,8 +13,9 @@
 namespace rr::game {
 
 // The remote settings held by the profile (never saved): every start begins from these defaults.
-// The remote-settings service writes the fields when values arrive.
-class RemoteSettingsModel : public IRemoteSettingsData {
+// The remote-configuration provider writes the fields through ApplyValue when values arrive; a
+// batch of applied values is logged once, 20 ms after the last of them.
+class RemoteSettingsModel final : public IRemoteSettingsData, public IRemoteValue {
 public:
     static constexpr const char* DoubleRewardEnabledLevelKey = "start_double_reward_at_level";
     static constexpr const char* InterstitialEnabledLevelKey = "start_interstitial_at_level";
@@ -28,6 +33,19 @@ public:
 
     template <class T>
     using Cell = platform::rx::ReactiveProperty<T>;
+
+    RemoteSettingsModel();
+    ~RemoteSettingsModel() override;
+    // The bound setters and getters point at this object.
+    RemoteSettingsModel(const RemoteSettingsModel&) = delete;
+    RemoteSettingsModel& operator=(const RemoteSettingsModel&) = delete;
+
+    const platform::RemoteDefaults& GetDefault() override { return remoteModel.GetDefault(); }
+    void ApplyValue(std::string_view key, const platform::RemoteConfigValue& value) override;
+    std::string ToString() const { return remoteModel.ToString(); }
+
+    RemoteModel remoteModel;
+    platform::rx::ReactiveCommand<> logStateCommand;
 
     Cell<std::int64_t> doubleRewardEnabledLevel{0};
     Cell<std::int64_t> interstitialEnabledLevel{0};
@@ -60,6 +78,11 @@ public:
     const Property<std::int64_t>& LevelReviveLimit() const override { return levelReviveLimit; }
     const Property<bool>& QuestsActive() const override { return questsActive; }
     const Property<std::int32_t>& QuestsStartLevel() const override { return questsStartLevel; }
+
+private:
+    void BindKeys();
+
+    platform::rx::DisposablePtr logSubscription;
 };
 
 } // namespace rr::game

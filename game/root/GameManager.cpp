@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/rx/MessageBroker.h"
 #include "services/ads/AdsBinder.h"
+#include "services/remote/RemoteSettingsBinder.h"
 
 namespace rr::game {
 namespace {
@@ -77,7 +78,13 @@ void GameManager::CreateControllers() {
     }
     gameDataController = RxLifetimeExtension::AddTo(
         std::make_shared<GameDataController>(profile, profileData->levelsMap), lifeTime);
-    // 3-5. remote-configuration loader, remote model provider, remote settings controller
+    // The first reload only starts here; its values arrive frames later, so the boot never waits.
+    remoteConfigurationLoader = std::make_shared<services::FirebaseRemoteConfigurationLoader>();
+    remoteModelProvider = std::make_shared<services::RemoteModelProvider>(remoteConfigurationLoader);
+    remoteSettingsController =
+        TieService(std::make_shared<services::RemoteSettingsController>(
+                       profile->remoteModel, remoteModelProvider, profileData->EnableRemoteConfig()),
+                   *lifeTime);
     adsController =
         TieService(std::make_shared<services::AdsController>(profileData->AdsConfiguration()), *lifeTime);
     gameInfoController = RxLifetimeExtension::AddTo(
@@ -127,7 +134,10 @@ void GameManager::CreateDataBinders() {
     AddBinder(std::make_shared<services::AdsBinder>(adsController));
     AddBinder(std::make_shared<GameSaveBinder>(gameDataController, vehiclesController, progressController));
     AddBinder(std::make_shared<AdsUpgradeDataBinder>(adsUpgradeController, vehiclesController));
-    // 7-8. remote settings and analytics binders
+    AddBinder(std::make_shared<services::RemoteSettingsBinder>(
+        remoteSettingsController, profileData->AdsConfiguration(), profileData->levelsMap,
+        profileData->adsUpgrades, progressController));
+    // 8. analytics binder
     AddBinder(std::make_shared<ScriptGraphBinder>(progressController, vehiclesController));
 }
 

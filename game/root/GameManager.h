@@ -15,6 +15,9 @@
 #include "game/upgrades/AdsUpgradeController.h"
 #include "game/vehicles/VehiclesController.h"
 #include "services/ads/AdsController.h"
+#include "services/remote/FirebaseRemoteConfigurationLoader.h"
+#include "services/remote/RemoteModelProvider.h"
+#include "services/remote/RemoteSettingsController.h"
 
 #include <memory>
 
@@ -81,6 +84,9 @@ private:
     std::shared_ptr<game::GameStateController> gameStateController;
     std::shared_ptr<game::ProgressController> progressController;
     std::shared_ptr<GameDataController> gameDataController;
+    std::shared_ptr<services::FirebaseRemoteConfigurationLoader> remoteConfigurationLoader;
+    std::shared_ptr<services::RemoteModelProvider> remoteModelProvider;
+    std::shared_ptr<services::RemoteSettingsController> remoteSettingsController;
     std::shared_ptr<game::VehiclesController> vehiclesController;
     std::shared_ptr<GameResourceController> resourceController;
     std::shared_ptr<game::AdsUpgradeController> adsUpgradeController;
