@@ -1,6 +1,8 @@
 #include "app/App.h"
 
+#include "app/Autopilot.h"
 #include "app/CommandLine.h"
+#include "app/LevelOutcome.h"
 #include "app/RunReport.h"
 #include "content/GameContent.h"
 #include "content/GameScenes.h"
@@ -18,12 +20,13 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace rr::app {
 namespace {
 
-// Simulated time of a run when --seconds is not given.
-constexpr double kDefaultSeconds = 10.0;
+// The longest run when --seconds is not given; a run ends earlier when its level ends.
+constexpr double kDefaultSeconds = 600.0;
 
 platform::RuntimePlatform ToPlatform(const std::string& name) {
     if (name == "android") return platform::RuntimePlatform::Android;
@@ -73,8 +76,10 @@ int RunApp(std::span<const std::string_view> args) {
 
     Boot(o);
     const double seconds = o.seconds.value_or(kDefaultSeconds);
-    // Nothing ends a run before its time yet.
-    const std::function<bool()> stop;
+    std::optional<Autopilot> autopilot;
+    if (o.autopilot) autopilot.emplace();
+    const LevelOutcome outcome;
+    const std::function<bool()> stop = [&outcome] { return outcome.Ended(); };
     RunStats stats;
     stats.frames = o.realtime ? platform::Runner::RunRealTime(seconds, stop)
                               : platform::Runner::RunSeconds(seconds, stop);
@@ -84,6 +89,7 @@ int RunApp(std::span<const std::string_view> args) {
 
     RunReport report;
     report.DescribeGame();
+    outcome.Describe(report.Json());
     report.DescribeRun(stats);
     std::fputs((report.Line() + "\n").c_str(), stdout);
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 
 #include <vector>
 
@@ -15,6 +16,18 @@ public:
         typename Map::mapped_type current =
             found != dictionary.end() ? found->second : typename Map::mapped_type{};
         dictionary[key] = update(current);
+    }
+
+    // The action on the transform itself when `includeThis`, then on every descendant, depth-first,
+    // parents before their children.
+    template <class Action>
+    static void DoForAllChilds(platform::Transform& transform, Action&& action, bool includeThis) {
+        if (includeThis) {
+            transform.ForEachInHierarchy(action);
+            return;
+        }
+        for (std::size_t i = 0; i < transform.childCount(); ++i)
+            transform.ChildAt(i).ForEachInHierarchy(action);
     }
 
     // The first component of the list that is a T.

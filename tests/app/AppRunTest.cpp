@@ -30,7 +30,9 @@ TEST(AppRun, BootsRunsTheSimulatedTimeAndPrintsOneJsonLine) {
     std::vector<std::string> members;
     for (const auto& [key, value] : line.items())
         members.push_back(key);
-    EXPECT_EQ(members, (std::vector<std::string>{"state", "level", "frames", "seconds", "profile"}));
+    EXPECT_EQ(members, (std::vector<std::string>{"state", "level", "outcome", "distance", "health",
+                                                 "max_health", "frames", "seconds", "profile"}));
+    EXPECT_EQ(line["outcome"], "timeout");
     EXPECT_EQ(line["state"], "Gameplay");
     EXPECT_EQ(line["level"],
               nlohmann::ordered_json::parse(R"({"id":1,"episode":1,"number":1,"scene":"Level_001"})"));

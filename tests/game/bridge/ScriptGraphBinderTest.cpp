@@ -8,6 +8,7 @@
 #include "platform/rx/ReactiveProperty.h"
 #include "tests/game/progress/LevelsFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/StubVehiclesController.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -18,50 +19,16 @@ namespace {
 using platform::fsm::GlobalVariables;
 
 // Vehicles whose milestones are a table: unlock level by id, the next vehicle to unlock.
-class FakeVehicles final : public IVehiclesController {
+class FakeVehicles final : public rr::test::StubVehiclesController {
 public:
     std::map<std::int32_t, std::int32_t> unlockLevels;
     std::int32_t nextVehicle = -1;
-    platform::rx::ReactiveProperty<std::int32_t> active{0};
-    platform::rx::ReactiveProperty<std::int32_t> upgradeLevel{0};
 
-    void Dispose() override {}
-    const std::vector<std::int32_t>& VehiclesIds() const override { return ids; }
-    platform::rx::ReactiveProperty<std::int32_t>& ActiveVehicle() override { return active; }
-    platform::rx::ReactiveProperty<std::int32_t>& VehicleUnlocked() override { return unlocked; }
-    const platform::rx::IReadOnlyReactiveProperty<std::int32_t>& UpgradeLevel() const override {
-        return upgradeLevel;
-    }
-    platform::rx::ReactiveProperty<VehicleUpgradeData>& LastVehicleUpgrade() override { return last; }
-    VehicleState GetVehicleState(std::int32_t) override { return {}; }
-    void ActivateVehicle(std::int32_t) override {}
-    bool IsVehicleAvailable(std::int32_t) override { return false; }
-    bool IsVehicleLocked(std::int32_t) override { return false; }
-    bool IsUpgradeAvailable(std::int32_t, VehicleItemType, bool) override { return false; }
-    bool TryApplyUpgradeStep(std::int32_t, VehicleItemType, bool) override { return false; }
-    bool UnlockVehicle(std::int32_t) override { return false; }
-    bool IsVehicleUnlocked(std::int32_t) override { return false; }
-    void ApplyUpgrade(std::int32_t, VehicleItemType, std::int32_t, std::int32_t) override {}
     std::int32_t GetNextUnlockedVehicle() override { return nextVehicle; }
     std::int32_t GetVehicleUnlockLevel(std::int32_t id) override {
         auto it = unlockLevels.find(id);
         return it == unlockLevels.end() ? 0 : it->second;
     }
-    std::shared_ptr<IUserVehicleData> GetUnlockedVehicle(std::int32_t) override { return {}; }
-    std::shared_ptr<IVehicleItemData> GetVehicle(std::int32_t) override { return {}; }
-    std::shared_ptr<IVehicleItemData> GetActiveVehicle() override { return {}; }
-    std::shared_ptr<IVehicleUpgradeData> GetUpgrades(std::int32_t) override { return {}; }
-    VehicleUpgradeModel GetVehicleUpgrades(std::int32_t, VehicleItemType) override { return {}; }
-    std::optional<std::span<const ResourceData>> GetVehicleUpgradeCost(std::int32_t,
-                                                                       VehicleItemType) override {
-        return std::nullopt;
-    }
-    UpgradeStatus GetUpgradeStatus(std::int32_t, VehicleItemType) override { return {}; }
-
-private:
-    std::vector<std::int32_t> ids;
-    platform::rx::ReactiveProperty<std::int32_t> unlocked{0};
-    platform::rx::ReactiveProperty<VehicleUpgradeData> last{VehicleUpgradeData{}};
 };
 
 class ScriptGraphBinderTest : public rr::test::EngineFixture {

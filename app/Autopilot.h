@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/math/Vector2.h"
+
+#include <memory>
+#include <vector>
+
+namespace rr::app {
+
+// Plays a level headless: a scripted finger stays on the screen and drags sideways so that the
+// vehicle heads for a point of the road's centre line a little way ahead, as a player would.
+class Autopilot {
+public:
+    // How far ahead along the road the vehicle aims, in metres.
+    static constexpr float kLookAhead = 15.0f;
+    // The scene object whose children mark the road's centre line, from start to finish.
+    static constexpr const char* kCentreLine = "RoadCentre";
+
+    // Installs the scripted pointer as the input source and steers every frame from then on.
+    Autopilot();
+    ~Autopilot();
+    Autopilot(const Autopilot&) = delete;
+    Autopilot& operator=(const Autopilot&) = delete;
+
+    // One frame's decision; the drag it queues is sampled at the next frame.
+    void Step();
+
+    // The centre line's z at x, between its points (held beyond the ends); 0 without a road.
+    float CentreZ(float x) const;
+    // The steering angle that heads a vehicle at `position` for the centre line ahead.
+    float TargetAngle(platform::Vector3 position) const;
+
+private:
+    bool FindRoad();
+
+    std::shared_ptr<platform::ScriptedInput> input_;
+    platform::HookId hook_ = 0;
+    platform::Ref<platform::GameObject> road_;
+    // (x, z) of the centre line, in the order the road is driven (x falling).
+    std::vector<platform::Vector2> centre_;
+    bool down_ = false;
+    float pressX_ = 0.0f;
+};
+
+} // namespace rr::app

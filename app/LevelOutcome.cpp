@@ -1,0 +1,52 @@
+#include "app/LevelOutcome.h"
+
+#include "gameplay/level/LevelMessages.h"
+#include "gameplay/vehicle/PlayerCar.h"
+#include "platform/rx/MessageBroker.h"
+
+#include <cmath>
+
+namespace rr::app {
+namespace {
+
+double Rounded(double value) {
+    return std::round(value * 100.0) / 100.0;
+}
+
+} // namespace
+
+LevelOutcome::LevelOutcome() {
+    auto& bus = platform::rx::MessageBroker::Default();
+    states_ = bus.Receive<gameplay::ActivateGameplayStateMessage>().Subscribe(
+        [this](const gameplay::ActivateGameplayStateMessage& m) {
+            if (outcome_) return;
+            if (m.GameplayState == gameplay::GameplayState::FinishPoint) outcome_ = "finish";
+            if (m.GameplayState == gameplay::GameplayState::Failed) outcome_ = "failed";
+        });
+    starts_ = bus.Receive<gameplay::PlayerStartPositionMessage>().Subscribe(
+        [this](const gameplay::PlayerStartPositionMessage& m) { start_ = m.Position; });
+}
+
+LevelOutcome::~LevelOutcome() {
+    if (states_) states_->Dispose();
+    if (starts_) starts_->Dispose();
+}
+
+void LevelOutcome::Describe(nlohmann::ordered_json& line) const {
+    line["outcome"] = Outcome();
+    const auto* car = gameplay::PlayerCar::instance().Value().get();
+    const auto* health = car ? car->healthSystem.get() : nullptr;
+    if (!car || !health) {
+        line["distance"] = nullptr;
+        line["health"] = nullptr;
+        line["max_health"] = nullptr;
+        return;
+    }
+    // The road runs toward -x from the start.
+    const double driven = start_ ? start_->x - car->transform().position().x : 0.0;
+    line["distance"] = Rounded(std::max(0.0, driven));
+    line["health"] = Rounded(health->Health().Value());
+    line["max_health"] = Rounded(health->MaxHealth().Value());
+}
+
+} // namespace rr::app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/math/Vector3.h"
+#include "platform/rx/IDisposable.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace rr::app {
+
+// How the level of a run ended, as the level's own state requests tell it: "finish" once the
+// vehicle passes the finish, "failed" once it dies; "timeout" while neither happened.
+class LevelOutcome {
+public:
+    LevelOutcome();
+    ~LevelOutcome();
+    LevelOutcome(const LevelOutcome&) = delete;
+    LevelOutcome& operator=(const LevelOutcome&) = delete;
+
+    bool Ended() const { return outcome_.has_value(); }
+    std::string Outcome() const { return outcome_.value_or("timeout"); }
+
+    // Adds "outcome", "distance" (metres from the vehicle's start), "health" and "max_health" of the
+    // level's vehicle (null without one).
+    void Describe(nlohmann::ordered_json& line) const;
+
+private:
+    std::optional<std::string> outcome_;
+    std::optional<platform::Vector3> start_;
+    platform::rx::DisposablePtr states_;
+    platform::rx::DisposablePtr starts_;
+};
+
+} // namespace rr::app
