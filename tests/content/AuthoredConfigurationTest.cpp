@@ -144,6 +144,10 @@ TEST_F(AuthoredConfigurationTest, ThreeVehiclesAndWhoOwnsThem) {
         for (const auto& price : parameters->Price)
             if (price.Type == ResourceType::Gold) gold += price.Count;
         EXPECT_EQ(gold, parameters->carPrice) << "the card shows what buying takes";
+        // The level spawns the vehicle from its own template, not from a fallback.
+        const auto view = vehicle->VehicleView();
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->CompareTag("Player"));
     }
 }
 
