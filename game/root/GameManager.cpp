@@ -106,11 +106,20 @@ void GameManager::CreateControllers() {
         std::make_shared<game::GameStateController>(profile->remoteModel, gameInfoController,
                                                     gameDataController, progressController, sceneController),
         *lifeTime);
-    // 13-16. developer console, analytics handlers and controller, purchase tracker
+    // 13. developer console
+    analyticsController =
+        TieService(std::make_shared<services::AnalyticsController>(CreateAnalyticsHandlers()), *lifeTime);
+    // 16. purchase tracker
     // The one service not tied to the root's lifetime.
     offlineUpgradeController = std::make_shared<game::OfflineUpgradeController>(
         profile->OfflineRewardModel, profileData->IdleUpgradesConfiguration(), adsController,
         resourceController);
+}
+
+services::AnalyticsController::HandlerList GameManager::CreateAnalyticsHandlers() const {
+    // AppMetrica, AppsFlyer, Facebook, Firebase, MyTracker, Tenjin, then the template's GameAnalytics
+    // handler: none of them is built yet, so every report goes nowhere for now.
+    return {};
 }
 
 void GameManager::CreateDataBinders() {

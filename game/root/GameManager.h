@@ -15,6 +15,7 @@
 #include "game/upgrades/AdsUpgradeController.h"
 #include "game/vehicles/VehiclesController.h"
 #include "services/ads/AdsController.h"
+#include "services/analytics/AnalyticsController.h"
 #include "services/remote/FirebaseRemoteConfigurationLoader.h"
 #include "services/remote/RemoteModelProvider.h"
 #include "services/remote/RemoteSettingsController.h"
@@ -55,6 +56,7 @@ public:
         return offlineUpgradeController;
     }
     std::shared_ptr<IAdsController> AdsController() const override { return adsController; }
+    std::shared_ptr<IAnalyticsHandler> AnalyticsController() const override { return analyticsController; }
     // The parts of the configuration as loaded; reading never loads or copies again.
     std::shared_ptr<IUserProfileData> UserProfile() const override;
     std::shared_ptr<ILevelsMapData> LevelsMap() const override;
@@ -79,6 +81,8 @@ protected:
 private:
     void CreateControllers();
     void CreateDataBinders();
+    // The per-service handlers in fan-out order.
+    services::AnalyticsController::HandlerList CreateAnalyticsHandlers() const;
 
     std::shared_ptr<ProfileConfiguration> profileData;
     std::shared_ptr<game::GameStateController> gameStateController;
@@ -93,6 +97,7 @@ private:
     std::shared_ptr<GameInfoController> gameInfoController;
     std::shared_ptr<game::OfflineUpgradeController> offlineUpgradeController;
     std::shared_ptr<services::AdsController> adsController;
+    std::shared_ptr<services::AnalyticsController> analyticsController;
 };
 
 } // namespace rr::game

@@ -100,12 +100,14 @@ TEST_F(GameServiceActionsTest, ABossCheckWithoutEventsOnlyFinishes) {
     EXPECT_EQ(machine->ActiveStateName(), "Done");
 }
 
-TEST_F(GameServiceActionsTest, AnalyticsWithoutAControllerIsLoggedAndSkipped) {
+// The booted root has an analytics controller, so the action reaches it without a warning.
+TEST_F(GameServiceActionsTest, AnalyticsReachesTheRootsController) {
     auto machine = Run(R"({"name": "Shop", "states": [
         {"name": "Tap", "actions": [{"type": "Analytics", "eventName": "market_open"}],
          "transitions": [{"event": "FINISHED", "to": "Done"}]}, {"name": "Done"}]})");
     EXPECT_EQ(machine->ActiveStateName(), "Done");
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Analytics: no analytics controller, nothing done"));
+    ASSERT_NE(Manager().AnalyticsController(), nullptr);
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "Analytics: no analytics controller"));
 }
 
 class ActionsWithoutManagerTest : public ActionFixture {};
