@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -17,13 +18,19 @@ using platform::Object;
 using platform::Ref;
 
 // Copy-to-pool links. Spawning and despawning add and remove one entry each; map nodes are kept
-// for reuse so that steady spawning does not allocate.
+// for reuse so that steady spawning does not allocate. A copy destroyed instead of despawned (a
+// model replaced by the next, views going with their level) leaves its link behind; those are
+// swept whenever the map has doubled since the last sweep.
 class LinkMap {
 public:
     void Set(const Ref<Object>& copy, const Ref<AssetsPool>& pool) {
         if (auto found = map_.find(copy); found != map_.end()) {
             found->second = pool;
             return;
+        }
+        if (map_.size() >= sweepAt_) {
+            SweepDestroyed();
+            sweepAt_ = std::max(kFirstSweep, map_.size() * 2);
         }
         if (spare_.empty()) {
             map_.emplace(copy, pool);
@@ -36,6 +43,8 @@ public:
         map_.insert(std::move(node));
     }
 
+    std::size_t Size() const { return map_.size(); }
+
     // The pool the copy was linked to (the link is removed), or empty.
     Ref<AssetsPool> Take(const Ref<Object>& copy) {
         auto node = map_.extract(copy);
@@ -46,6 +55,7 @@ public:
     }
 
     Ref<AssetsPool> Find(const Ref<Object>& copy) const {
+        if (!copy) return {};
         auto found = map_.find(copy);
         return found == map_.end() ? Ref<AssetsPool>() : found->second;
     }
@@ -61,12 +71,24 @@ public:
     void Clear() {
         map_.clear();
         spare_.clear();
+        sweepAt_ = kFirstSweep;
     }
 
 private:
+    static constexpr std::size_t kFirstSweep = 64;
+
+    void SweepDestroyed() {
+        for (auto it = map_.begin(); it != map_.end();) {
+            auto next = std::next(it);
+            if (!it->first) spare_.push_back(map_.extract(it));
+            it = next;
+        }
+    }
+
     using Map = std::unordered_map<Ref<Object>, Ref<AssetsPool>>;
     Map map_;
     std::vector<Map::node_type> spare_;
+    std::size_t sweepAt_ = kFirstSweep;
 };
 
 struct Registry {
@@ -164,6 +186,10 @@ void ObjectPool::RemoveFromPool(const Ref<Object>& object) {
 
 Ref<AssetsPool> ObjectPool::PoolOf(const Ref<Object>& object) {
     return State().AllLinks.Find(object);
+}
+
+std::size_t ObjectPool::LinkCount() {
+    return State().AllLinks.Size();
 }
 
 Ref<AssetsPool> ObjectPool::PoolOfTemplate(const Ref<Object>& asset) {
