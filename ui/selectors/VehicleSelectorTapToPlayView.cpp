@@ -1,5 +1,6 @@
 #include "ui/selectors/VehicleSelectorTapToPlayView.h"
 
+#include "framework/lifetime/RxExtension.h"
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 #include "ui/selectors/HorizontalSwipe.h"
@@ -77,8 +78,7 @@ void VehicleSelectorTapToPlayView::OnEnable() {
 }
 
 void VehicleSelectorTapToPlayView::OnDisable() {
-    if (swipeGesture) swipeGesture->Dispose();
-    swipeGesture.reset();
+    swipeGesture = framework::RxExtension::Cancel(swipeGesture);
 }
 
 } // namespace rr::ui

@@ -1,5 +1,6 @@
 #include "ui/selectors/VehicleSelectorView.h"
 
+#include "framework/lifetime/RxExtension.h"
 #include "framework/pools/ObjectPoolExtension.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -67,8 +68,7 @@ void VehicleSelectorView::OnEnable() {
 }
 
 void VehicleSelectorView::OnDisable() {
-    if (swipeGesture) swipeGesture->Dispose();
-    swipeGesture.reset();
+    swipeGesture = framework::RxExtension::Cancel(swipeGesture);
 }
 
 void VehicleSelectorView::OnDestroy() {
