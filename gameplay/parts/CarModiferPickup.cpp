@@ -146,7 +146,7 @@ std::shared_ptr<CarModiferPickup::SpawnedList>
 CarModiferPickup::ApplyUpgrade(const game::IUpgradeData& data, VehicleItemType type, std::int32_t level) {
     auto spawned = framework::ClassPool::Spawn<SpawnedList>();
     if (!vehicleLinks) return spawned;
-    const auto parents = vehicleLinks->GetUpgradeParents(type);
+    const auto parents = vehicleLinks->UpgradeParents(type);
     if (type == VehicleItemType::Wheels) ApplyWheelHeights(level);
     const auto views = data.Views();
     for (std::size_t i = 0; i < parents.size(); ++i) {
@@ -183,7 +183,7 @@ void CarModiferPickup::AnimateUpgradePart(const SpawnedList& spawned) {
 
 void CarModiferPickup::ClearUpgrade(VehicleItemType type) {
     if (!vehicleLinks) return;
-    for (const auto& parent : vehicleLinks->GetUpgradeParents(type)) {
+    for (const auto& parent : vehicleLinks->UpgradeParents(type)) {
         auto* p = parent.get();
         if (!p) continue;
         // From the last child: a pooled view leaves the parent, an unpooled one stays, deactivated.
