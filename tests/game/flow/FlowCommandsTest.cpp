@@ -54,6 +54,20 @@ framework::Routine Endless(RoutineLog& log, std::string label) {
         co_yield nullptr;
 }
 
+// Logs like Endless, publishes its context on `next` in its first step, and ends three steps later.
+framework::Routine Feeding(RoutineLog& log, std::string label, std::shared_ptr<framework::IPortValue> next,
+                           ContextPtr context) {
+    struct OnStop {
+        RoutineLog& log;
+        std::string label;
+        ~OnStop() { log.stopped.push_back(label); }
+    } guard{log, label};
+    log.started.push_back(label);
+    next->Publish(context);
+    for (int step = 0; step < 3; ++step)
+        co_yield nullptr;
+}
+
 class FlowCommandsTest : public test::EngineFixture {
 protected:
     void SetUp() override {
@@ -129,6 +143,35 @@ TEST_F(FlowCommandsTest, AFinishedRoutineLetsTheNextValueStartAgain) {
     StepFrames(3);
     EXPECT_EQ(runs, 2);
     node->Exit();
+}
+
+TEST_F(FlowCommandsTest, ARoutineWhoseFirstStepFeedsTheNextCommandStopsWithTheRun) {
+    // Both routines start at once: the second inside the first one's first step.
+    auto next = node->Port("next");
+    auto feeding = std::make_shared<ContextRoutineCommand>();
+    feeding->Initialize(
+        [&](const ContextPtr& c, const std::shared_ptr<framework::ILifeTime>&) {
+            return Feeding(routines, "feeding", next, c);
+        },
+        port, false, framework::RoutineType::Update);
+    auto fed = std::make_shared<ContextRoutineCommand>();
+    fed->Initialize([&](const ContextPtr&,
+                        const std::shared_ptr<framework::ILifeTime>&) { return Endless(routines, "fed"); },
+                    next, false, framework::RoutineType::Update);
+    node->AddCommand(feeding);
+    node->AddCommand(fed);
+    node->Execute();
+    port->Publish(Tagged("a"));
+    EXPECT_EQ(routines.started, (std::vector<std::string>{"feeding", "fed"}));
+    StepFrames(1);
+
+    node->Exit();
+    EXPECT_EQ(routines.stopped, (std::vector<std::string>{"fed", "feeding"}));
+    // The commands go; a routine left running would reach the one whose `this` it holds.
+    node->ClearCommands();
+    feeding.reset();
+    fed.reset();
+    StepFrames(5);
 }
 
 TEST_F(FlowCommandsTest, ContextSourceWithNoSourcesForwardsContextsUnchanged) {
