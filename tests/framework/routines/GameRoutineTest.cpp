@@ -54,6 +54,22 @@ public:
         log.push_back(name + "2");
     }
 
+    // Takes every idle task out of the pool and puts them back: a task returned twice would come
+    // out twice. Answers how many there were.
+    static std::size_t ExpectEachIdleTaskOnce() {
+        std::vector<std::shared_ptr<GameRoutineTask>> drained;
+        std::set<GameRoutineTask*> distinct;
+        while (auto task = ClassPool::SpawnExists<GameRoutineTask>()) {
+            distinct.insert(task.get());
+            drained.push_back(std::move(task));
+        }
+        EXPECT_EQ(distinct.size(), drained.size());
+        const std::size_t idle = drained.size();
+        for (auto& task : drained)
+            ClassPool::Despawn<GameRoutineTask>(std::move(task));
+        return idle;
+    }
+
     std::vector<std::string> log;
     GameRoutine phase{RoutineType::Update};
 };
@@ -240,15 +256,7 @@ TEST_F(GameRoutineTest, ClearingThePhaseFromInsideAStepEndsEveryRoutineOnce) {
     EXPECT_EQ(Log(), "| x1 y1 | y2");
     phase.Clear();
 
-    std::vector<std::shared_ptr<GameRoutineTask>> drained;
-    std::set<GameRoutineTask*> distinct;
-    while (auto task = ClassPool::SpawnExists<GameRoutineTask>()) {
-        distinct.insert(task.get());
-        drained.push_back(std::move(task));
-    }
-    EXPECT_EQ(distinct.size(), drained.size());
-    for (auto& task : drained)
-        ClassPool::Despawn<GameRoutineTask>(std::move(task));
+    ExpectEachIdleTaskOnce();
 }
 
 TEST_F(GameRoutineTest, AStaleStopRequestLeavesAReusedTaskRunning) {
@@ -321,17 +329,7 @@ TEST_F(GameRoutineTest, EveryTaskGoesBackToThePoolOnce) {
     Passes(3);
     EXPECT_EQ(phase.ActiveCount(), 0u);
 
-    // A task returned twice would come out of the pool twice.
-    std::vector<std::shared_ptr<GameRoutineTask>> drained;
-    std::set<GameRoutineTask*> distinct;
-    while (auto task = ClassPool::SpawnExists<GameRoutineTask>()) {
-        distinct.insert(task.get());
-        drained.push_back(std::move(task));
-    }
-    EXPECT_EQ(distinct.size(), drained.size());
-    EXPECT_GE(drained.size(), 5u);
-    for (auto& task : drained)
-        ClassPool::Despawn<GameRoutineTask>(std::move(task));
+    EXPECT_GE(ExpectEachIdleTaskOnce(), 5u);
 }
 
 TEST_F(GameRoutineTest, EndedRoutinesLeaveTheirFramesForTheNextOnes) {

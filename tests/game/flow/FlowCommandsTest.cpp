@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rr::game {
@@ -37,32 +38,34 @@ public:
     void Register(framework::IContext& context) override { context.Publish(Tag{"asset"}); }
 };
 
-// Each routine logs its start and then runs until stopped.
 struct RoutineLog {
     std::vector<std::string> started;
     std::vector<std::string> stopped;
 };
 
+// Logs a routine's start, and its end however it ends.
+struct Logged {
+    Logged(RoutineLog& log, std::string label) : log(log), label(std::move(label)) {
+        log.started.push_back(this->label);
+    }
+    ~Logged() { log.stopped.push_back(label); }
+    Logged(const Logged&) = delete;
+    Logged& operator=(const Logged&) = delete;
+    RoutineLog& log;
+    std::string label;
+};
+
+// Runs until stopped.
 framework::Routine Endless(RoutineLog& log, std::string label) {
-    struct OnStop {
-        RoutineLog& log;
-        std::string label;
-        ~OnStop() { log.stopped.push_back(label); }
-    } guard{log, label};
-    log.started.push_back(label);
+    Logged logged(log, std::move(label));
     while (true)
         co_yield nullptr;
 }
 
-// Logs like Endless, publishes its context on `next` in its first step, and ends three steps later.
+// Publishes its context on `next` in its first step, and ends three steps later.
 framework::Routine Feeding(RoutineLog& log, std::string label, std::shared_ptr<framework::IPortValue> next,
                            ContextPtr context) {
-    struct OnStop {
-        RoutineLog& log;
-        std::string label;
-        ~OnStop() { log.stopped.push_back(label); }
-    } guard{log, label};
-    log.started.push_back(label);
+    Logged logged(log, std::move(label));
     next->Publish(context);
     for (int step = 0; step < 3; ++step)
         co_yield nullptr;
