@@ -40,8 +40,6 @@ public:
         return item;
     }
 
-    bool Holds(const T* item) const { return idle_.Contains(item); }
-
     void Release() override {
         count = 0;
         items_.clear();
