@@ -6,12 +6,13 @@
 #include "gameplay/parts/CarModiferPickup.h"
 #include "gameplay/parts/PartMover.h"
 #include "gameplay/parts/TrackAnimator.h"
-#include "platform/core/Log.h"
+#include "platform/core/AuthoringReport.h"
 #include "platform/core/Resources.h"
 #include "ui/selectors/LineSelectorView.h"
 #include "ui/selectors/VehicleSelectorItemView.h"
 #include "ui/selectors/VehicleSelectorView.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace rr::content {
@@ -22,22 +23,33 @@ constexpr const char* kFiles[] = {"vehicles/parts/pickup.json", "vehicles/parts/
                                   "vehicles/parts/bus.json",    "vehicles/parts/weapons.json",
                                   "ui/garage_cards.json",       "ui/garage_selector.json"};
 
-void RegisterTemplates(const char* file) {
-    const auto json = nlohmann::ordered_json::parse(GameContent::ReadText(file), nullptr, false);
+} // namespace
+
+void GarageContent::ForEachTemplate(std::string_view text, std::string_view source,
+                                    const std::function<void(const std::string&, const std::string&)>& each) {
+    const auto json = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
     if (!json.is_object() || !json.contains("templates") || !json["templates"].is_object()) {
-        platform::Log::Error(std::string("Content: ") + file + " holds no templates");
+        platform::AuthoringReport::Problem(fmt::format("{}: not an object of \"templates\" by path", source));
         return;
     }
-    for (const auto& [path, value] : json["templates"].items())
-        platform::Resources::RegisterTemplateJson(path, value.dump());
+    for (const auto& [key, value] : json.items())
+        if (key != "templates" && key != "comment")
+            platform::AuthoringReport::Problem(fmt::format("{}: unknown member \"{}\" ignored", source, key));
+    for (const auto& [path, value] : json["templates"].items()) {
+        if (!value.is_object()) {
+            platform::AuthoringReport::Problem(fmt::format("{}: template \"{}\" is not an object", source, path));
+            continue;
+        }
+        each(path, value.dump());
+    }
 }
-
-} // namespace
 
 void GarageContent::Register() {
     static const bool registered = [] {
         for (const char* file : kFiles)
-            RegisterTemplates(file);
+            ForEachTemplate(GameContent::ReadText(file), file, [](const std::string& path, const std::string& json) {
+                platform::Resources::RegisterTemplateJson(path, json);
+            });
         return true;
     }();
     (void)registered;
