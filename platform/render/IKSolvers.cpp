@@ -57,10 +57,23 @@ Vector3 AnyPerpendicular(const Vector3& axis) {
     return p.normalized();
 }
 
-// Turns `bone` in world space so that the direction `from` becomes `to`.
+// Turns `bone` in world space so that the direction `from` becomes `to`. Small turns are made too:
+// a solve that is nearly done would otherwise stop a millimetre short.
 void TurnBone(Transform& bone, const Vector3& from, const Vector3& to) {
     if (from.sqrMagnitude() < kEpsilon * kEpsilon || to.sqrMagnitude() < kEpsilon * kEpsilon) return;
-    bone.SetRotation(Quaternion::FromToRotation(from, to) * bone.rotation());
+    const Vector3 a = from.normalized();
+    const Vector3 b = to.normalized();
+    const float d = Vector3::Dot(a, b);
+    Quaternion turn;
+    if (d <= -1.0f + 1e-6f) {
+        turn = Quaternion::AngleAxis(180.0f, AnyPerpendicular(a));
+    } else {
+        const Vector3 c = Vector3::Cross(a, b);
+        if (c.sqrMagnitude() == 0.0f) return;
+        const float s = std::sqrt((1.0f + d) * 2.0f);
+        turn = Quaternion::Normalize({c.x / s, c.y / s, c.z / s, s * 0.5f});
+    }
+    bone.SetRotation(turn * bone.rotation());
 }
 
 } // namespace
