@@ -95,8 +95,12 @@ void SavePeople::SlowDown(platform::Collider& other) {
     auto body = other.attachedRigidbody();
     // The vehicle's colliders sit on its model, below the root that holds PlayerCar.
     auto car = other.gameObject().GetComponentInParent<PlayerCar>();
-    if (!body) return;
-    const float startDrag = car ? car->defaultDrag : body->drag();
+    if (!body || !car) {
+        // The body's drag may hold another slow-down now; restoring it would brake for good.
+        platform::Log::Error("SavePeople: the vehicle has no rigid body or PlayerCar to slow down");
+        return;
+    }
+    const float startDrag = car->defaultDrag;
     if (slowDown_) slowDown_->Dispose();
     slowDown_ = std::make_shared<framework::AnimationTask>(carStopAnimationLength);
     slowDown_->Initialize();
