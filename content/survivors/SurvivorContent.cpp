@@ -1,5 +1,6 @@
 #include "content/survivors/SurvivorContent.h"
 
+#include "content/AuthoredContentCheck.h"
 #include "content/GameContent.h"
 // The component types the survivor content names register with their headers.
 #include "game/utils/DespawnComponent.h"
@@ -162,6 +163,11 @@ ordered_json Seat(const Data& d, int index, const ordered_json& at) {
 
 void SurvivorContent::Register() {
     static const bool registered = [] {
+        using Kind = AuthoredContentCheck::Kind;
+        AuthoredContentCheck::Declare(kSurvivorFile, Kind::Template);
+        AuthoredContentCheck::Declare(kPuffFile, Kind::Template);
+        for (const char* data : {kPosesFile, kSeatsFile, kPlacementsFile})
+            AuthoredContentCheck::Declare(data, Kind::Data);
         platform::Resources::RegisterTemplateJson(kSurvivorTemplate, TheData().survivor.dump());
         const std::string puff = GameContent::ReadText(kPuffFile);
         if (puff.empty()) platform::Log::Error(std::string("Content: cannot read ") + kPuffFile);

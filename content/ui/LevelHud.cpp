@@ -1,5 +1,6 @@
 #include "content/ui/LevelHud.h"
 
+#include "content/AuthoredContentCheck.h"
 #include "content/GameContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -22,6 +23,8 @@ namespace rr::content {
 
 void LevelHud::Register() {
     static const bool registered = [] {
+        AuthoredContentCheck::Declare("ui/counter_particles.json", AuthoredContentCheck::Kind::Template);
+        AuthoredContentCheck::Declare(kFile, AuthoredContentCheck::Kind::Scene);
         const std::string text = GameContent::ReadText("ui/counter_particles.json");
         if (text.empty()) platform::Log::Error("Content: cannot read ui/counter_particles.json");
         platform::Resources::RegisterTemplateJson(kParticlesTemplate, text);
