@@ -9,6 +9,7 @@
 #include "game/vehicles/IVehiclesController.h"
 // The component types the authored level and vehicles name register with their headers.
 #include "game/bridge/HealthScriptGraphValue.h"
+#include "game/vehicles/VehiclesMapConfiguration.h"
 #include "gameplay/health/HealthSystemComponent.h"
 #include "gameplay/level/GameplayController.h"
 #include "gameplay/level/Level.h"
