@@ -19,6 +19,9 @@ test: setup
 	@cmake --preset test
 	@cmake --build --preset test -j $(JOBS)
 	@ctest --preset test -j $(JOBS)
+	@cmake --preset tsan
+	@cmake --build --preset tsan -j $(JOBS)
+	@ctest --preset tsan -j $(JOBS)
 
 bench: setup
 	@cmake --preset release >&2

@@ -25,11 +25,17 @@ LevelOutcome::LevelOutcome() {
         });
     starts_ = bus.Receive<gameplay::PlayerStartPositionMessage>().Subscribe(
         [this](const gameplay::PlayerStartPositionMessage& m) { start_ = m.Position; });
+    savedPeople_ = bus.Receive<gameplay::PeopleSavedMessage>().Subscribe(
+        [this](const gameplay::PeopleSavedMessage& m) { saved_ += m.PeopleSaved; });
+    registeredPeople_ = bus.Receive<gameplay::RegisterUnsavedPeopleMessage>().Subscribe(
+        [this](const gameplay::RegisterUnsavedPeopleMessage& m) { registered_ += m.Count; });
 }
 
 LevelOutcome::~LevelOutcome() {
     if (states_) states_->Dispose();
     if (starts_) starts_->Dispose();
+    if (savedPeople_) savedPeople_->Dispose();
+    if (registeredPeople_) registeredPeople_->Dispose();
 }
 
 void LevelOutcome::Describe(nlohmann::ordered_json& line) const {
@@ -40,13 +46,15 @@ void LevelOutcome::Describe(nlohmann::ordered_json& line) const {
         line["distance"] = nullptr;
         line["health"] = nullptr;
         line["max_health"] = nullptr;
-        return;
+    } else {
+        // The road runs toward -x from the start.
+        const double driven = start_ ? start_->x - car->transform().position().x : 0.0;
+        line["distance"] = Rounded(std::max(0.0, driven));
+        line["health"] = Rounded(health->Health().Value());
+        line["max_health"] = Rounded(health->MaxHealth().Value());
     }
-    // The road runs toward -x from the start.
-    const double driven = start_ ? start_->x - car->transform().position().x : 0.0;
-    line["distance"] = Rounded(std::max(0.0, driven));
-    line["health"] = Rounded(health->Health().Value());
-    line["max_health"] = Rounded(health->MaxHealth().Value());
+    line["survivors_saved"] = saved_;
+    line["survivors_registered"] = registered_;
 }
 
 } // namespace rr::app

@@ -3,6 +3,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/rx/IDisposable.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -22,7 +23,7 @@ public:
     std::string Outcome() const { return outcome_.value_or("timeout"); }
 
     // Adds "outcome", "distance" (metres from the vehicle's start), "health" and "max_health" of the
-    // level's vehicle (null without one).
+    // level's vehicle (null without one), then "survivors_saved" and "survivors_registered".
     void Describe(nlohmann::ordered_json& line) const;
 
 private:
@@ -30,6 +31,10 @@ private:
     std::optional<platform::Vector3> start_;
     platform::rx::DisposablePtr states_;
     platform::rx::DisposablePtr starts_;
+    std::int32_t saved_ = 0;
+    std::int32_t registered_ = 0;
+    platform::rx::DisposablePtr savedPeople_;
+    platform::rx::DisposablePtr registeredPeople_;
 };
 
 } // namespace rr::app

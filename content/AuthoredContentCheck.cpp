@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,16 @@ namespace {
 
 using Kind = AuthoredContentCheck::Kind;
 using platform::AuthoringReport;
+
+struct DeclaredFile {
+    Kind kind;
+    AuthoredContentCheck::DataCheck check;
+};
+
+std::map<std::string, DeclaredFile, std::less<>>& Declared() {
+    static std::map<std::string, DeclaredFile, std::less<>> files;
+    return files;
+}
 
 nlohmann::ordered_json ParseObject(std::string_view text, std::string_view source) {
     auto json = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
@@ -66,8 +77,22 @@ void CheckGlobals(std::string_view text, std::string_view source) {
     }
 }
 
+void CheckData(std::string_view text, std::string_view source) {
+    const auto found = Declared().find(source);
+    if (found != Declared().end() && found->second.check) {
+        found->second.check(text, source);
+        return;
+    }
+    const auto json = ParseObject(text, source);
+    if (!json.is_null() && !json.is_object())
+        AuthoringReport::Problem(fmt::format("{}: not a JSON object", source));
+}
+
 void Check(Kind kind, std::string_view text, std::string_view source) {
     switch (kind) {
+    case Kind::Data:
+        CheckData(text, source);
+        break;
     case Kind::Asset:
         if (!platform::TemplateLoader::LoadAsset(text, source))
             AuthoringReport::Problem(fmt::format("{}: no asset could be made", source));
@@ -108,7 +133,13 @@ void Check(Kind kind, std::string_view text, std::string_view source) {
 
 } // namespace
 
+void AuthoredContentCheck::Declare(std::string relativePath, Kind kind, DataCheck check) {
+    Declared()[std::move(relativePath)] = DeclaredFile{kind, std::move(check)};
+}
+
 Kind AuthoredContentCheck::KindOf(std::string_view path) {
+    GameContent::Register();
+    if (const auto found = Declared().find(path); found != Declared().end()) return found->second.kind;
     if (path.size() < 5 || path.substr(path.size() - 5) != ".json") return Kind::Unknown;
     if (path == "fsm/globals.json") return Kind::Globals;
     if (path == "quests/pools.json") return Kind::QuestPools;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,16 @@ public:
         Globals,     // fsm/globals.json: global variables and events
         QuestPools,  // quests/pools.json
         RoadLayouts, // levels/layouts.json
+        Data,        // a content module's own data file, declared by that module
         Unknown,     // read by nothing
     };
+
+    // Reads a declared data file and reports its faults through the authoring report.
+    using DataCheck = std::function<void(std::string_view text, std::string_view source)>;
+
+    // A content module names a file it reads that the folder rules do not cover. A data file
+    // without a check of its own must at least parse as a JSON object.
+    static void Declare(std::string relativePath, Kind kind, DataCheck check = {});
 
     // The kind of an authored file by its place under the content folder.
     static Kind KindOf(std::string_view relativePath);

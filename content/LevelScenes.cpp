@@ -3,10 +3,13 @@
 #include "content/GameContent.h"
 #include "content/GameScenes.h"
 #include "content/levels/RoadGenerator.h"
+#include "content/survivors/SurvivorContent.h"
+#include "content/ui/LevelHud.h"
 #include "game/IGameManager.h"
 #include "game/vehicles/IVehiclesController.h"
 // The component types the authored level and vehicles name register with their headers.
 #include "game/bridge/HealthScriptGraphValue.h"
+#include "game/vehicles/VehiclesMapConfiguration.h"
 #include "gameplay/health/HealthSystemComponent.h"
 #include "gameplay/level/GameplayController.h"
 #include "gameplay/level/Level.h"
@@ -83,6 +86,8 @@ void BuildLevel(platform::Scene scene, const std::string& text, const RoadLayout
     GameScenes::DeclareGlobals();
     platform::TemplateLoader::BuildScene(text, scene, kLevelFile);
     RoadGenerator::Build(layout);
+    SurvivorContent::PlaceSurvivors(layout);
+    LevelHud::Build(scene);
 
     std::vector<Ref<GameObject>> roots;
     scene.GetRootGameObjects(roots);
@@ -113,10 +118,13 @@ std::string LevelScenes::VehicleTemplatePath(const std::string& vehicleName) {
 
 void LevelScenes::Register() {
     static const bool registered = [] {
+        SurvivorContent::Register();
+        LevelHud::Register();
         for (const auto& vehicle : kVehicles) {
             const std::string text = GameContent::ReadText(vehicle.file);
             if (text.empty()) platform::Log::Error(std::string("Content: cannot read ") + vehicle.file);
-            platform::Resources::RegisterTemplateJson(VehicleTemplatePath(vehicle.name), text);
+            platform::Resources::RegisterTemplateJson(VehicleTemplatePath(vehicle.name),
+                                                      SurvivorContent::WithSeats(vehicle.name, text));
         }
 
         const std::string machine = GameContent::ReadText(kMachineFile);

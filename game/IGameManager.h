@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/config/IGameConfiguration.h"
-#include "game/persistence/IGameDataController.h"
 #include "platform/core/Ref.h"
 
 #include <memory>
 
 namespace rr::game {
 
+class IGameDataController;
 class IGameStateController;
 class IProgressController;
 class IGameResourceController;

@@ -147,8 +147,9 @@ void RoadGenerator::Build(const RoadLayout& layout) {
 
     // The progress bar ends the track at the world origin, so the finish stands there.
     auto finish = Child(road, "Finish");
-    finish->transform().SetPosition({0.0f, 1.0f, layout.CentreZ(0.0f)});
+    finish->transform().SetPosition(Vector3::zero());
     AddTrigger(*finish, {2.0f, 4.0f, 2.0f * (layout.halfWidth + kBorderDepth)});
+    finish->GetComponent<platform::BoxCollider>()->SetCenter({0.0f, 1.0f, 0.0f});
     finish->AddComponent<gameplay::Finish>();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/fsm/FsmParamReader.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace rr::game {
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "game/ads/AdsConfiguration.h"
-#include "game/idle/IdleUpgradeConfiguration.h"
-#include "game/levels/ILevelsMapData.h"
-#include "game/profile/UserProfileModel.h"
-#include "game/rewards/LevelsRewardsConfiguration.h"
-#include "game/upgrades/AdsUpgradeConfiguration.h"
-#include "game/vehicles/VehiclesMapConfiguration.h"
-
 #include <memory>
 
 namespace rr::game {
+
+class IAdsConfiguration;
+class IAdsUpgradeConfiguration;
+class IIdleUpgradeConfiguration;
+class ILevelsMapData;
+class ILevelsRewardsData;
+class IUserProfileData;
+class IVehiclesMapData;
 
 // The configuration as a whole, as the composition root and through it the game read it.
 class IGameConfiguration {

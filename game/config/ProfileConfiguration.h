@@ -2,8 +2,14 @@
 
 #include "framework/context/IContext.h"
 #include "framework/context/IContextDataSource.h"
+#include "game/ads/AdsConfiguration.h"
 #include "game/config/IGameConfiguration.h"
+#include "game/idle/IdleUpgradeConfiguration.h"
 #include "game/levels/LevelsMapConfiguration.h"
+#include "game/profile/UserProfileModel.h"
+#include "game/rewards/LevelsRewardsConfiguration.h"
+#include "game/upgrades/AdsUpgradeConfiguration.h"
+#include "game/vehicles/VehiclesMapConfiguration.h"
 #include "platform/core/Asset.h"
 
 #include <memory>

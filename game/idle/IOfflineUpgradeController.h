@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/profile/ResourceData.h"
 #include "platform/rx/IObservable.h"
 #include "platform/rx/IReadOnlyReactiveProperty.h"
 #include "platform/rx/ReactiveCommand.h"
@@ -8,6 +7,8 @@
 #include <cstdint>
 
 namespace rr::game {
+
+struct ResourceData;
 
 // The idle upgrade: its level, the offered offline reward, and the level-up and take-or-double
 // commands.

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "game/profile/QuestsDataModel.h"
-#include "game/quests/QuestDef.h"
 #include "platform/core/Ref.h"
-#include "platform/fsm/StateMachine.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace rr::platform::fsm {
+class StateMachine;
+}
+
 namespace rr::game {
+
+class QuestData;
+struct QuestDef;
 
 // Where quest definitions come from (the game implements it).
 class IQuestDefsStorage {

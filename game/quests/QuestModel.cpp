@@ -1,3 +1,4 @@
+#include "game/quests/QuestDef.h"
 #include "game/quests/QuestModel.h"
 
 #include "game/quests/QuestMessages.h"

@@ -1,3 +1,4 @@
+#include "game/profile/UserProfileModel.h"
 #include "game/quests/QuestTimeActions.h"
 
 #include "game/actions/ActionSupport.h"

@@ -7,6 +7,7 @@
 #include "game/persistence/GameSaveBinder.h"
 #include "game/state/GameStateBinder.h"
 #include "game/upgrades/AdsUpgradeDataBinder.h"
+#include "game/vehicles/VehicleUpgradeData.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instantiate.h"

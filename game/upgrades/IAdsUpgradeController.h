@@ -1,13 +1,14 @@
 #pragma once
 
 #include "framework/gamesystem/IGameController.h"
-#include "game/profile/PlayerProfileModel.h"
 #include "platform/rx/IReadOnlyReactiveProperty.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace rr::game {
+
+class IAdsUpgradeData;
 
 // The rewarded free-upgrade offer, kept in the player's record.
 class IAdsUpgradeController : public framework::IGameController {

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "game/profile/ResourceData.h"
-#include "game/profile/UserVehiclesModel.h"
 #include "game/vehicles/VehicleState.h"
-#include "game/vehicles/VehicleUpgradeData.h"
-#include "game/vehicles/VehiclesMapConfiguration.h"
 #include "platform/rx/IDisposable.h"
 #include "platform/rx/IReadOnlyReactiveProperty.h"
 #include "platform/rx/ReactiveProperty.h"
@@ -16,6 +12,14 @@
 #include <vector>
 
 namespace rr::game {
+
+class IUserVehicleData;
+class IVehicleItemData;
+class IVehicleUpgradeData;
+struct ResourceData;
+struct VehicleUpgradeData;
+struct VehicleUpgradeModel;
+enum class VehicleItemType : std::uint8_t;
 
 // The garage's rules: owned vehicles, the active one, buying, and part-upgrade steps.
 class IVehiclesController : public platform::rx::IDisposable {

@@ -1,3 +1,4 @@
+#include "game/profile/PlayerProfileModel.h"
 #include "game/vehicles/VehiclesController.h"
 
 #include "platform/core/Log.h"

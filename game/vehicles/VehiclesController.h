@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game/profile/ResourceData.h"
 #include "game/profile/UserVehiclesModel.h"
 #include "game/resources/IGameResourceController.h"
 #include "game/upgrades/IAdsUpgradeController.h"
 #include "game/vehicles/IVehiclesController.h"
+#include "game/vehicles/VehicleUpgradeData.h"
 #include "game/vehicles/VehiclesMapConfiguration.h"
 #include "platform/rx/CompositeDisposable.h"
 

@@ -1,3 +1,5 @@
+#include "game/vehicles/VehicleUpgradesData.h"
+#include "game/vehicles/VehiclesMapConfiguration.h"
 #include "gameplay/vehicle/PlayerCar.h"
 
 #include "game/IGameManager.h"

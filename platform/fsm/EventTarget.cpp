@@ -4,6 +4,8 @@
 #include "platform/fsm/Fsm.h"
 #include "platform/fsm/FsmParamReader.h"
 
+#include <nlohmann/json.hpp>
+
 namespace rr::platform::fsm {
 
 void EventTarget::SetMachine(std::string machineName) {

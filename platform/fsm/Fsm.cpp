@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <exception>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace rr::platform::fsm {
 
@@ -59,8 +60,8 @@ Fsm::~Fsm() {
 }
 
 void Fsm::Build() {
-    if (!definition_->globals.is_null())
-        GlobalVariables::DeclareFromJson(definition_->globals, fmt::format("machine \"{}\" globals", name_));
+    if (definition_->globals && !definition_->globals->is_null())
+        GlobalVariables::DeclareFromJson(*definition_->globals, fmt::format("machine \"{}\" globals", name_));
     states_.resize(definition_->states.size());
     for (std::size_t s = 0; s < definition_->states.size(); ++s) {
         const auto& stateDef = definition_->states[s];
@@ -75,7 +76,8 @@ void Fsm::Build() {
             }
             action->fsm_ = this;
             action->typeName_ = actionDef.type;
-            FsmParamReader reader(actionDef.params, variables_, context);
+            static const nlohmann::ordered_json noParams = nlohmann::ordered_json::object();
+            FsmParamReader reader(actionDef.params ? *actionDef.params : noParams, variables_, context);
             action->DeclareParams(reader);
             reader.Finish();
             states_[s].anyLateUpdate = states_[s].anyLateUpdate || action->WantsLateUpdate();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 namespace rr::platform::fsm {
@@ -91,7 +92,7 @@ std::shared_ptr<const FsmDefinition> FsmDefinition::FromJson(const nlohmann::ord
     ReportUnknownMembers(json, {"name", "startState", "variables", "globals", "globalTransitions", "states"},
                          "a machine", where);
     def->variables.LoadJson(json.value("variables", nlohmann::ordered_json()), where);
-    if (json.contains("globals")) def->globals = json["globals"];
+    if (json.contains("globals")) def->globals = std::make_shared<const nlohmann::ordered_json>(json["globals"]);
 
     for (const auto& s : json["states"]) {
         if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
@@ -118,8 +119,9 @@ std::shared_ptr<const FsmDefinition> FsmDefinition::FromJson(const nlohmann::ord
                     }
                     FsmActionDef action;
                     action.type = a["type"].get<std::string>();
-                    action.params = a;
-                    action.params.erase("type");
+                    auto params = std::make_shared<nlohmann::ordered_json>(a);
+                    params->erase("type");
+                    action.params = std::move(params);
                     state.actions.push_back(std::move(action));
                 }
         }
@@ -156,7 +158,7 @@ nlohmann::ordered_json FsmDefinition::ToJson() const {
     json["name"] = name;
     if (!states.empty()) json["startState"] = states[static_cast<std::size_t>(startState)].name;
     json["variables"] = variables.ToJson();
-    if (!globals.is_null()) json["globals"] = globals;
+    if (globals && !globals->is_null()) json["globals"] = *globals;
     json["globalTransitions"] = transitionsJson(globalTransitions);
     auto statesJson = nlohmann::ordered_json::array();
     for (const auto& s : states) {
@@ -166,8 +168,9 @@ nlohmann::ordered_json FsmDefinition::ToJson() const {
         for (const auto& a : s.actions) {
             nlohmann::ordered_json action;
             action["type"] = a.type;
-            for (const auto& [key, value] : a.params.items())
-                action[key] = value;
+            if (a.params)
+                for (const auto& [key, value] : a.params->items())
+                    action[key] = value;
             actions.push_back(std::move(action));
         }
         state["actions"] = std::move(actions);

@@ -4,7 +4,7 @@
 #include "platform/fsm/VariableSet.h"
 
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +22,7 @@ struct FsmTransitionDef {
 
 struct FsmActionDef {
     std::string type;
-    nlohmann::ordered_json params; // the action's own keys, read through DeclareParams
+    std::shared_ptr<const nlohmann::ordered_json> params; // the action's own keys, read through DeclareParams
 };
 
 struct FsmStateDef {
@@ -36,7 +36,7 @@ public:
     std::string name;
     int startState = 0;
     VariableSet variables;
-    nlohmann::ordered_json globals; // declared into GlobalVariables when a machine is built
+    std::shared_ptr<const nlohmann::ordered_json> globals; // declared into GlobalVariables when a machine is built; may be empty
     std::vector<FsmStateDef> states;
     std::vector<FsmTransitionDef> globalTransitions;
 

@@ -5,7 +5,6 @@
 #include "platform/fsm/VariableSet.h"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 

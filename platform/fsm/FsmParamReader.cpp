@@ -8,6 +8,7 @@
 #include "platform/fsm/VariableSet.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace rr::platform::fsm {
 

@@ -3,7 +3,7 @@
 #include "platform/fsm/FsmParam.h"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <string>

@@ -5,6 +5,7 @@
 #include "platform/fsm/FsmResetHook.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace rr::platform::fsm {
 

@@ -3,7 +3,7 @@
 #include "platform/fsm/VariableSet.h"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 

@@ -4,6 +4,7 @@
 #include "platform/fsm/FsmParamReader.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace rr::platform::fsm {
 

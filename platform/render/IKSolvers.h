@@ -43,10 +43,17 @@ struct IKBendConstraint {
     }
 };
 
+// A limb chain lists its bones from the root: upper bone, middle bone, end bone. With all three set,
+// the chain's end effector bends the limb to reach its goal; otherwise that effector moves its bone
+// directly.
 struct FBIKChain {
+    std::vector<Ref<Transform>> nodes;
     IKBendConstraint bendConstraint;
 
-    void DeclareFields(FieldVisitor& f) { f("bendConstraint", bendConstraint); }
+    void DeclareFields(FieldVisitor& f) {
+        f("nodes", nodes);
+        f("bendConstraint", bendConstraint);
+    }
 };
 
 enum class FullBodyBipedEffector {
@@ -99,10 +106,13 @@ private:
     std::int64_t fixCount_ = 0;
 };
 
-// The full-body biped solver's data model: nine effectors and five chains (indexed by the enums
-// above). The simple solve moves each effector's bone towards its goal: position by
-// positionWeight × IKPositionWeight, rotation by rotationWeight × IKPositionWeight. Bend goals are
-// kept for the pose tools; the simple solve does not bend limbs.
+// The full-body biped solver: nine effectors and five chains (indexed by the enums above). Each
+// effector's goal is blended from where its bone is by positionWeight × IKPositionWeight (and the
+// rotation by rotationWeight × IKPositionWeight). The body, shoulder and thigh effectors move their
+// bones to the goal. A hand or foot effector whose limb chain has its three bones bends that limb
+// with a two-bone solve: the limb keeps its bone lengths, reaches the goal when it can and points
+// straight at it when it cannot, and bends in the plane of its current bend turned toward the
+// chain's bend goal by the bend weight.
 class IKSolverFullBodyBiped final : public IKSolver {
 public:
     IKSolverFullBodyBiped();
@@ -119,15 +129,22 @@ public:
 protected:
     void Solve() override;
     void CollectBones(std::vector<Ref<Transform>>& out) const override;
+
+private:
+    // True when the limb chain of a hand or foot effector has its three bones.
+    bool SolveLimb(std::size_t effectorIndex, IKEffector& e, float wp, float wr);
 };
 
-// The look-at solver: turns `head` to face the target (or `IKPosition` without one) by
-// IKPositionWeight.
+// The look-at solver: turns its bones toward the target (or `IKPosition` without one) by
+// IKPositionWeight: the `spine` bones, from the root up, each by its share of `bodyWeight`, then
+// `head` all the way.
 class IKSolverLookAt final : public IKSolver {
 public:
+    std::vector<Ref<Transform>> spine;
     Ref<Transform> head;
     Ref<Transform> target;
     Vector3 IKPosition;
+    float bodyWeight = 0.5f;
 
     void SetLookAtWeight(float weight) { IKPositionWeight = weight; }
 

@@ -1,3 +1,6 @@
+#include "game/persistence/IGameDataController.h"
+#include "game/profile/AdData.h"
+#include "game/profile/UserProfileModel.h"
 #include "services/analytics/AnalyticsController.h"
 
 #include "framework/logging/GameLog.h"

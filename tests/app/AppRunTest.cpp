@@ -31,12 +31,16 @@ TEST(AppRun, BootsRunsTheSimulatedTimeAndPrintsOneJsonLine) {
     for (const auto& [key, value] : line.items())
         members.push_back(key);
     EXPECT_EQ(members, (std::vector<std::string>{"state", "level", "outcome", "distance", "health",
-                                                 "max_health", "frames", "seconds", "profile"}));
+                                                 "max_health", "survivors_saved", "survivors_registered",
+                                                 "frames", "seconds", "profile"}));
     EXPECT_EQ(line["outcome"], "timeout");
     EXPECT_EQ(line["state"], "Gameplay");
     EXPECT_EQ(line["level"],
               nlohmann::ordered_json::parse(R"({"id":1,"episode":1,"number":1,"scene":"Level_001"})"));
     EXPECT_EQ(line["frames"], 30);
+    // Every survivor of the level announces itself on its first frame; none is reached yet.
+    EXPECT_GT(line["survivors_registered"].get<int>(), 0);
+    EXPECT_EQ(line["survivors_saved"], 0);
     EXPECT_DOUBLE_EQ(line["seconds"].get<double>(), 0.5);
     EXPECT_EQ(line["profile"], (folder / "prefs.json").string());
     EXPECT_TRUE(std::filesystem::is_directory(folder));

@@ -191,6 +191,22 @@ TEST_F(AuthoredContentCheckTest, UnknownMembersOfGlobalsPoolsAndLayoutsAreReport
                     {"levels/layouts.json", "unknown member 'bend' of level 1"}));
 }
 
+// A content module's own files count as read once it declares them; its data is at least JSON.
+TEST_F(AuthoredContentCheckTest, DeclaredFilesAreReadAsTheirModuleSays) {
+    EXPECT_EQ(AuthoredContentCheck::KindOf("survivors/seats.json"), Kind::Data);
+    EXPECT_EQ(AuthoredContentCheck::KindOf("survivors/survivor.json"), Kind::Template);
+    EXPECT_TRUE(Has(AuthoredContentCheck::CheckText(Kind::Data, "[1, 2]", "survivors/seats.json"),
+                    {"survivors/seats.json", "not a JSON object"}));
+    EXPECT_TRUE(Has(AuthoredContentCheck::CheckText(Kind::Data, "{", "survivors/seats.json"),
+                    {"survivors/seats.json", "invalid JSON"}));
+
+    AuthoredContentCheck::Declare("test/checked.json", Kind::Data, [](std::string_view, std::string_view source) {
+        platform::AuthoringReport::Problem(std::string(source) + ": checked by its module");
+    });
+    EXPECT_TRUE(Has(AuthoredContentCheck::CheckText(Kind::Data, "{}", "test/checked.json"),
+                    {"test/checked.json: checked by its module"}));
+}
+
 TEST_F(AuthoredContentCheckTest, TheLoadersReportEachProblemToAnOpenCollectorAndTheLog) {
     platform::AuthoringReport::Collector outer;
     {

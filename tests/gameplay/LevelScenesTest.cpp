@@ -5,6 +5,7 @@
 #include "content/levels/RoadGenerator.h"
 #include "game/resources/IGameResourceController.h"
 #include "game/vehicles/IVehiclesController.h"
+#include "game/vehicles/VehiclesMapConfiguration.h"
 #include "gameplay/health/HealthDealers.h"
 #include "gameplay/health/HealthMessages.h"
 #include "gameplay/health/HealthSystemComponent.h"

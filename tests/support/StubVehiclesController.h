@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/vehicles/IVehiclesController.h"
+#include "game/vehicles/VehicleUpgradeData.h"
 #include "platform/rx/ReactiveProperty.h"
 
 #include <cstdint>

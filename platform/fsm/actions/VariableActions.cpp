@@ -1,6 +1,7 @@
 #include "platform/fsm/actions/VariableActions.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace rr::platform::fsm {
 

@@ -1,4 +1,6 @@
 #include "game/IGameManager.h"
+#include "game/ads/AdsConfiguration.h"
+#include "game/profile/UserProfileModel.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "tests/content/GameBootFixture.h"
 #include "tests/services/remote/RemoteTestSupport.h"
