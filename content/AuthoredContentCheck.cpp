@@ -1,6 +1,7 @@
 #include "content/AuthoredContentCheck.h"
 
 #include "content/GameContent.h"
+#include "content/GarageContent.h"
 #include "content/QuestContent.h"
 #include "content/levels/RoadGenerator.h"
 #include "platform/core/AuthoringReport.h"
@@ -102,6 +103,11 @@ void Check(Kind kind, std::string_view text, std::string_view source) {
         else
             AuthoringReport::Problem(fmt::format("{}: no template could be made", source));
         break;
+    case Kind::TemplateSet:
+        GarageContent::ForEachTemplate(text, source, [source](const std::string& path, const std::string& json) {
+            Check(Kind::Template, json, fmt::format("{}: {}", source, path));
+        });
+        break;
     case Kind::Scene:
         platform::TemplateLoader::CheckScene(text, source);
         break;
@@ -140,6 +146,8 @@ Kind AuthoredContentCheck::KindOf(std::string_view path) {
     if (path == "levels/layouts.json") return Kind::RoadLayouts;
     if (path == "levels/level.json") return Kind::Scene;
     if (path == "levels/level_machine.json") return Kind::Machine;
+    if (path.starts_with("vehicles/parts/") && path.find('/', 15) == std::string_view::npos)
+        return Kind::TemplateSet;
     const std::size_t slash = path.find('/');
     if (slash == std::string_view::npos || path.find('/', slash + 1) != std::string_view::npos)
         return Kind::Unknown;
@@ -147,6 +155,7 @@ Kind AuthoredContentCheck::KindOf(std::string_view path) {
     if (folder == "config") return Kind::Asset;
     if (folder == "templates" || folder == "vehicles") return Kind::Template;
     if (folder == "scenes") return Kind::Scene;
+    if (folder == "ui") return Kind::TemplateSet;
     if (folder == "fsm" || folder == "quests") return Kind::Machine;
     return Kind::Unknown;
 }

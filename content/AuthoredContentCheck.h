@@ -25,6 +25,7 @@ public:
     enum class Kind {
         Asset,       // config/: configuration assets
         Template,    // templates/, vehicles/: object templates
+        TemplateSet, // vehicles/parts/, ui/: object templates by resource path
         Scene,       // scenes/, levels/level.json
         Machine,     // fsm/, quests/, levels/level_machine.json: state machines
         Globals,     // fsm/globals.json: global variables and events

@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/GameScenes.h"
+#include "content/GarageContent.h"
 #include "content/LevelScenes.h"
 #include "content/QuestContent.h"
 #include "game/actions/GameActions.h"
@@ -84,6 +85,7 @@ void GameContent::Register() {
         for (const auto& [path, file] : kConfigAssets)
             RegisterAssetFile(path, file);
         RegisterTemplateFile("GameManager", "templates/game_manager.json");
+        GarageContent::Register();
         // The "GameManager" template's quests component names the quest pools.
         QuestContent::Register();
         game::RegisterGameActions();

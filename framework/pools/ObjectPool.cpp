@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -24,7 +25,9 @@ Ref<Object> LinkKey(const Ref<Object>& object) {
 }
 
 // Copy-to-pool links, with each copy as it was spawned. Spawning and despawning add and remove one
-// entry each; map nodes are kept for reuse so that steady spawning does not allocate.
+// entry each; map nodes are kept for reuse so that steady spawning does not allocate. A copy
+// destroyed instead of despawned (a model replaced by the next, views going with their level)
+// leaves its link behind; those are swept whenever the map has doubled since the last sweep.
 class LinkMap {
 public:
     struct Link {
@@ -38,6 +41,10 @@ public:
             found->second = {pool, copy};
             return;
         }
+        if (map_.size() >= sweepAt_) {
+            SweepDestroyed();
+            sweepAt_ = std::max(kFirstSweep, map_.size() * 2);
+        }
         if (spare_.empty()) {
             map_.emplace(key, Link{pool, copy});
             return;
@@ -48,6 +55,8 @@ public:
         node.mapped() = {pool, copy};
         map_.insert(std::move(node));
     }
+
+    std::size_t Size() const { return map_.size(); }
 
     // The link of the copy (which is removed), or an empty one.
     Link Take(const Ref<Object>& copy) {
@@ -60,6 +69,7 @@ public:
     }
 
     Ref<AssetsPool> Find(const Ref<Object>& copy) const {
+        if (!copy) return {};
         auto found = map_.find(LinkKey(copy));
         return found == map_.end() ? Ref<AssetsPool>() : found->second.pool;
     }
@@ -75,12 +85,24 @@ public:
     void Clear() {
         map_.clear();
         spare_.clear();
+        sweepAt_ = kFirstSweep;
     }
 
 private:
+    static constexpr std::size_t kFirstSweep = 64;
+
+    void SweepDestroyed() {
+        for (auto it = map_.begin(); it != map_.end();) {
+            auto next = std::next(it);
+            if (!it->first) spare_.push_back(map_.extract(it));
+            it = next;
+        }
+    }
+
     using Map = std::unordered_map<Ref<Object>, Link>;
     Map map_;
     std::vector<Map::node_type> spare_;
+    std::size_t sweepAt_ = kFirstSweep;
 };
 
 struct Registry {
@@ -179,6 +201,10 @@ void ObjectPool::RemoveFromPool(const Ref<Object>& object) {
 
 Ref<AssetsPool> ObjectPool::PoolOf(const Ref<Object>& object) {
     return State().AllLinks.Find(object);
+}
+
+std::size_t ObjectPool::LinkCount() {
+    return State().AllLinks.Size();
 }
 
 Ref<AssetsPool> ObjectPool::PoolOfTemplate(const Ref<Object>& asset) {

@@ -6,6 +6,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -81,8 +82,10 @@ public:
     // Forgets the link of a spawned copy; it is treated as unlinked from then on.
     static void RemoveFromPool(const Ref<Object>& object);
 
-    // The pool that spawned `object`, or empty.
+    // The pool that spawned `object`, or empty (also once the copy is destroyed).
     static Ref<AssetsPool> PoolOf(const Ref<Object>& object);
+    // Links recorded, those of destroyed copies not yet swept included.
+    static std::size_t LinkCount();
     static Ref<AssetsPool> PoolOfTemplate(const Ref<Object>& asset);
     static Ref<GameObject> PoolsRoot();
 

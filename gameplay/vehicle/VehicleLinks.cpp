@@ -11,13 +11,18 @@ platform::Ref<platform::Transform> VehicleLinks::GetWheelAtIndex(int index) cons
 
 std::vector<platform::Ref<platform::Transform>>
 VehicleLinks::GetUpgradeParents(game::VehicleItemType type) const {
+    const auto parents = UpgradeParents(type);
+    return {parents.begin(), parents.end()};
+}
+
+std::span<const platform::Ref<platform::Transform>> VehicleLinks::UpgradeParents(game::VehicleItemType type) const {
     switch (type) {
     case game::VehicleItemType::Engine:
-        return {parentEngine};
+        return {&parentEngine, 1};
     case game::VehicleItemType::Body:
-        return {parentBody};
+        return {&parentBody, 1};
     case game::VehicleItemType::Weapon:
-        return {parentWeapon};
+        return {&parentWeapon, 1};
     case game::VehicleItemType::Wheels:
         return wheels;
     }

@@ -6,6 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/rx/ReactiveProperty.h"
 
+#include <span>
 #include <vector>
 
 namespace rr::gameplay {
@@ -31,6 +32,8 @@ public:
     const std::vector<platform::Ref<platform::Transform>>& GetWheels() const { return wheels; }
     // Where a part's views attach; std::out_of_range naming "upgradeType" for an unknown part.
     std::vector<platform::Ref<platform::Transform>> GetUpgradeParents(game::VehicleItemType type) const;
+    // The same points without a copy, for the part views' refreshes.
+    std::span<const platform::Ref<platform::Transform>> UpgradeParents(game::VehicleItemType type) const;
     void SetWheelsSpeed(float /*speed*/, float /*wheelRadius*/) {}
 
     void DeclareFields(platform::FieldVisitor& f) override {

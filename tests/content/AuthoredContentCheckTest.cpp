@@ -58,11 +58,14 @@ TEST_F(AuthoredContentCheckTest, EveryKindOfFileIsChecked) {
     std::vector<Kind> kinds;
     for (const auto& file : AuthoredContentCheck::AuthoredFiles())
         kinds.push_back(AuthoredContentCheck::KindOf(file));
-    for (Kind kind : {Kind::Asset, Kind::Template, Kind::Scene, Kind::Machine, Kind::Globals,
+    for (Kind kind : {Kind::Asset, Kind::Template, Kind::TemplateSet, Kind::Scene, Kind::Machine, Kind::Globals,
                       Kind::QuestPools, Kind::RoadLayouts})
         EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << static_cast<int>(kind);
     EXPECT_EQ(AuthoredContentCheck::KindOf("config/ads.json"), Kind::Asset);
     EXPECT_EQ(AuthoredContentCheck::KindOf("vehicles/bus.json"), Kind::Template);
+    EXPECT_EQ(AuthoredContentCheck::KindOf("vehicles/parts/bus.json"), Kind::TemplateSet);
+    EXPECT_EQ(AuthoredContentCheck::KindOf("ui/garage_cards.json"), Kind::TemplateSet);
+    EXPECT_EQ(AuthoredContentCheck::KindOf("vehicles/parts/old/bus.json"), Kind::Unknown);
     EXPECT_EQ(AuthoredContentCheck::KindOf("levels/level_machine.json"), Kind::Machine);
     EXPECT_EQ(AuthoredContentCheck::KindOf("sounds/boom.json"), Kind::Unknown);
     EXPECT_EQ(AuthoredContentCheck::KindOf("config/deeper/ads.json"), Kind::Unknown);
@@ -104,6 +107,12 @@ TEST_F(AuthoredContentCheckTest, UnknownFieldsMembersAndAssetTypesAreReported) {
         {Kind::Asset,
          R"({"type": "AdsConfiguration", "fields": {"noSuchSetting": 1}})",
          {"unknown field 'noSuchSetting'"}},
+        {Kind::TemplateSet,
+         R"({"templates": {"Parts/Gun": {"name": "Gun", "components": [{"type": "PartMover", "fields": {"delai": 1}}]}}})",
+         {"Parts/Gun", "unknown field 'delai'"}},
+        {Kind::TemplateSet, R"({"templates": {}, "notes": 1})", {"unknown member \"notes\""}},
+        {Kind::TemplateSet, R"({"templates": {"Parts/Gun": 3}})", {"template \"Parts/Gun\" is not an object"}},
+        {Kind::TemplateSet, "[]", {"not an object of \"templates\" by path"}},
         {Kind::Unknown, "{}", {"no loader reads this file"}},
     };
     for (const Case& c : cases) {

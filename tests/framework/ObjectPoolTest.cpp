@@ -32,6 +32,19 @@ public:
     }
 };
 
+// Counts its wake-ups and starts.
+class LifecycleCounter final : public platform::Behaviour {
+    RR_COMPONENT(LifecycleCounter)
+
+public:
+    std::int32_t awakes = 0;
+    std::int32_t starts = 0;
+
+protected:
+    void Awake() override { ++awakes; }
+    void Start() override { ++starts; }
+};
+
 namespace {
 
 using platform::GameObject;
@@ -326,6 +339,32 @@ TEST_F(ObjectPoolTest, PoolPlacedByHandTopsUpWhenItWakesAndKeepsToItsCapacity) {
     EXPECT_FALSE(ObjectPool::PoolOf(spawned[0]));
     pool->FastDespawn(spawned[0], false);
     EXPECT_EQ(pool->idleCount(), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(ObjectPoolTest, CopiesDestroyedBehindThePoolsBackLeaveNoLinkAndTheNextCopyWakesAndStarts) {
+    // A model display destroys the model it showed and spawns the next one from the same pool.
+    auto t = GameObject::CreateTemplate("Pickup");
+    t->AddComponent<LifecycleCounter>();
+    Ref<GameObject> shown;
+    Ref<LifecycleCounter> first;
+    for (int i = 0; i < 200; ++i) {
+        if (shown) platform::Destroy(shown);
+        shown = ObjectPool::Spawn(t);
+        ASSERT_TRUE(shown);
+        shown->SetActive(true);
+        StepFrames(1);
+        auto counter = shown->GetComponent<LifecycleCounter>();
+        ASSERT_TRUE(counter);
+        EXPECT_EQ(counter->awakes, 1);
+        EXPECT_EQ(counter->starts, 1);
+        if (i == 0) first = counter;
+    }
+    EXPECT_FALSE(first);
+    EXPECT_EQ(ObjectPool::PoolOfTemplate(t)->total(), 200);
+    EXPECT_EQ(ObjectPool::PoolOfTemplate(t)->idleCount(), 0u);
+    // Only a handful of stale links wait for the next sweep.
+    EXPECT_LE(ObjectPool::LinkCount(), 128u);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/IGameManager.h"
 #include "game/progress/IProgressController.h"
+#include "game/state/IGameStateController.h"
 #include "game/rewards/LevelsRewardsConfiguration.h"
 #include "game/vehicles/IVehiclesController.h"
 #include "game/vehicles/VehiclesMapConfiguration.h"
@@ -77,6 +78,16 @@ public:
     }
 };
 
+// The coarse game state, set by the test.
+class FakeGameState final : public game::IGameStateController {
+public:
+    platform::rx::ReactiveProperty<game::GameState> state{game::GameState::Gameplay};
+
+    void Dispose() override {}
+    const platform::rx::IReadOnlyReactiveProperty<game::GameState>& State() const override { return state; }
+    void SetState(game::GameState stateType) override { state.SetValue(stateType); }
+};
+
 // The composition root with only what a level reads.
 class FakeManager final : public platform::Behaviour, public game::IGameManager {
     RR_COMPONENT(FakeManager)
@@ -86,11 +97,12 @@ public:
     std::shared_ptr<FakeVehicles> vehicles = std::make_shared<FakeVehicles>();
     std::shared_ptr<game::LevelsRewardsConfiguration> rewards =
         std::make_shared<game::LevelsRewardsConfiguration>();
+    std::shared_ptr<FakeGameState> gameState = std::make_shared<FakeGameState>();
 
     void Publish() { SetInstance(platform::Ref<FakeManager>(this)); }
 
     std::shared_ptr<game::IGameDataController> DataController() const override { return nullptr; }
-    std::shared_ptr<game::IGameStateController> GameStateController() const override { return nullptr; }
+    std::shared_ptr<game::IGameStateController> GameStateController() const override { return gameState; }
     std::shared_ptr<game::IAdsUpgradeController> AdsUpgradeController() const override { return nullptr; }
     std::shared_ptr<game::IProgressController> ProgressController() const override { return progress; }
     platform::Ref<game::ISceneController> SceneController() const override { return nullptr; }

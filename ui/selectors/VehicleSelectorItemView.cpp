@@ -1,0 +1,23 @@
+#include "ui/selectors/VehicleSelectorItemView.h"
+
+namespace rr::ui {
+
+void VehicleSelectorItemView::DeclareFields(platform::FieldVisitor& f) {
+    SelectorItemView::DeclareFields(f);
+    f("activeScale", activeScale);
+    f("inactiveScale", inactiveScale);
+    f("scaleTarget", scaleTarget);
+    f("ease", ease);
+    f("duration", duration);
+}
+
+void VehicleSelectorItemView::BecameActive(int index, bool immediately) {
+    SelectorItemView::BecameActive(index, immediately);
+    AnimateScale(tween, scaleTarget, activeScale, duration, ease, immediately);
+}
+
+void VehicleSelectorItemView::BecameInactive(int, bool immediately) {
+    AnimateScale(tween, scaleTarget, inactiveScale, duration, ease, immediately);
+}
+
+} // namespace rr::ui
