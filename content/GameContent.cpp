@@ -19,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TemplateLoader.h"
+#include "platform/io/JsonUtil.h"
 
 #include <fstream>
 #include <sstream>
@@ -65,6 +66,21 @@ std::string GameContent::ReadText(const std::filesystem::path& relative) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+nlohmann::ordered_json GameContent::ReadJson(const std::filesystem::path& relative) {
+    const std::string text = ReadText(relative);
+    if (text.empty()) {
+        platform::Log::Error("Content: cannot read " + (Folder() / relative).string());
+        return nullptr;
+    }
+    std::string error;
+    auto json = platform::JsonUtil::Parse(text, &error);
+    if (!json) {
+        platform::Log::Error("Content: " + (Folder() / relative).string() + " is not valid JSON: " + error);
+        return nullptr;
+    }
+    return std::move(*json);
 }
 
 void GameContent::Register() {

@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kPoolsFile = "quests/pools.json";
 
 nlohmann::ordered_json ReadPools() {
-    auto json = nlohmann::ordered_json::parse(GameContent::ReadText(kPoolsFile), nullptr, false);
+    auto json = GameContent::ReadJson(kPoolsFile);
     if (!json.is_array()) {
         platform::Log::Error("QuestContent: " + (GameContent::Folder() / kPoolsFile).string() +
                              " is not a list of quest pools");
@@ -48,7 +48,7 @@ void QuestContent::Register() {
         for (const auto& [path, file] : kMachines) {
             const std::string text = GameContent::ReadText(file);
             if (text.empty()) platform::Log::Error(std::string("QuestContent: cannot read ") + file);
-            platform::fsm::MachineTemplate::Register(path, text);
+            platform::fsm::MachineTemplate::Register(path, text, file);
         }
         platform::Resources::RegisterAsset("Quests/Pools", []() -> std::shared_ptr<platform::Asset> {
             auto asset = std::make_shared<game::QuestPools>();

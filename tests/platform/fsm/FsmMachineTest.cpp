@@ -1,6 +1,7 @@
 #include "platform/fsm/Fsm.h"
 #include "platform/fsm/FsmActionRegistry.h"
 #include "platform/fsm/GlobalVariables.h"
+#include "platform/fsm/MachineTemplate.h"
 #include "tests/platform/fsm/FsmTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -357,6 +358,15 @@ TEST_F(FsmMachineTest, MistypedMembersAreLoggedWithTheFileAndFieldNeverThrown) {
         EXPECT_TRUE(log.Contains("Fsm/broken.json")) << c.text;
         EXPECT_TRUE(log.Contains(c.field)) << c.text;
     }
+}
+
+TEST_F(FsmMachineTest, ARegisteredMachineIsReportedByTheFileItCameFrom) {
+    MachineTemplate::Register("Fsm/Test/Broken", "{\"states\": [\n  {\"name\": }]}", "quests/broken.json");
+    const auto machine = MachineTemplate::Load("Fsm/Test/Broken");
+    ASSERT_TRUE(machine);
+    EXPECT_FALSE(machine->Definition());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "quests/broken.json: machine is not valid JSON"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "line 2, column 12"));
 }
 
 TEST_F(FsmMachineTest, DefinitionJsonFormReadsBackTheSame) {
