@@ -66,6 +66,11 @@ private:
     std::string first_;
 };
 
+ContentCheck& CurrentContentCheck() {
+    static ContentCheck check = content::AuthoredContentCheck::CheckAll;
+    return check;
+}
+
 // What a boot leaves: the data folder's lock, held for the whole run, or why the run cannot go on.
 struct BootResult {
     std::unique_ptr<platform::FileLock> lock;
@@ -88,6 +93,14 @@ BootResult Boot(const Options& o) {
     platform::Application::SetPlatform(ToPlatform(o.platform));
     platform::Application::SetEditor(o.editor);
     if (o.seed) platform::Random::SetSeed(*o.seed);
+    // Everything authored is read now, not when first used: a fault in a file the run reaches late
+    // would otherwise surface in the middle of play, or never.
+    if (const auto problems = CurrentContentCheck()(); !problems.empty()) {
+        result.fatal = "the authored content has " + std::to_string(problems.size()) +
+                       (problems.size() == 1 ? " problem" : " problems") + ", the first in " +
+                       problems.front().file + ": " + problems.front().problem;
+        return result;
+    }
     const FirstError firstError;
     StartGame();
     if (!game::IGameManager::Instance())
@@ -98,6 +111,10 @@ BootResult Boot(const Options& o) {
 }
 
 } // namespace
+
+void SetContentCheck(ContentCheck check) {
+    CurrentContentCheck() = check ? std::move(check) : ContentCheck(content::AuthoredContentCheck::CheckAll);
+}
 
 bool SaveGame() {
     const auto manager = game::IGameManager::Instance();

@@ -3,6 +3,7 @@
 #include "content/GameContent.h"
 // Included so the type registers: only the authored scenes name it.
 #include "game/state/GameStateTrigger.h"
+#include "platform/core/AuthoringReport.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TemplateLoader.h"
@@ -23,9 +24,15 @@ const nlohmann::ordered_json& Globals() {
     static const nlohmann::ordered_json globals = [] {
         auto json = GameContent::ReadJson(kGlobalsFile);
         if (!json.is_object()) {
-            platform::Log::Error(std::string("Content: ") + kGlobalsFile +
-                                 " is not an object of variables and events");
+            platform::AuthoringReport::Problem(std::string("Content: ") + kGlobalsFile +
+                                               " is not an object of variables and events");
             return nlohmann::ordered_json::object();
+        }
+        for (const auto& [key, value] : json.items()) {
+            (void)value;
+            if (key != "variables" && key != "events")
+                platform::AuthoringReport::Problem(std::string("Content: ") + kGlobalsFile +
+                                                   ": unknown member \"" + key + "\" ignored");
         }
         return json;
     }();
@@ -49,8 +56,13 @@ void GameScenes::DeclareGlobals() {
     if (globals.contains("variables"))
         platform::fsm::GlobalVariables::DeclareFromJson(globals["variables"], kGlobalsFile);
     if (globals.contains("events") && globals["events"].is_array()) {
-        for (const auto& event : globals["events"])
-            if (event.is_string()) platform::fsm::FsmEvents::Intern(event.get<std::string>());
+        for (const auto& event : globals["events"]) {
+            if (event.is_string())
+                platform::fsm::FsmEvents::Intern(event.get<std::string>());
+            else
+                platform::AuthoringReport::Problem(std::string("Content: ") + kGlobalsFile + ": event " +
+                                                   event.dump() + " is not a name");
+        }
     }
 }
 

@@ -3,7 +3,6 @@
 #include "content/GameContent.h"
 #include "content/GameScenes.h"
 #include "content/levels/RoadGenerator.h"
-#include "framework/components/CameraFollow.h"
 #include "game/IGameManager.h"
 #include "game/vehicles/IVehiclesController.h"
 // The component types the authored level and vehicles name register with their headers.
@@ -11,6 +10,7 @@
 #include "gameplay/health/HealthSystemComponent.h"
 #include "gameplay/level/GameplayController.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/vehicle/CameraFollow.h"
 #include "gameplay/vehicle/PlayerCar.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instantiate.h"
@@ -87,10 +87,10 @@ void BuildLevel(platform::Scene scene, const std::string& text, const RoadLayout
     std::vector<Ref<GameObject>> roots;
     scene.GetRootGameObjects(roots);
     Ref<platform::Transform> start;
-    Ref<framework::CameraFollow> camera;
+    Ref<gameplay::CameraFollow> camera;
     for (const auto& root : roots) {
         if (!start && root->name() == "Gameplay") start = root->transform().Find("Start");
-        if (!camera) camera = root->GetComponent<framework::CameraFollow>();
+        if (!camera) camera = root->GetComponent<gameplay::CameraFollow>();
     }
     auto vehicleTemplate = ActiveVehicleTemplate();
     if (!vehicleTemplate || !start) {
@@ -98,7 +98,7 @@ void BuildLevel(platform::Scene scene, const std::string& text, const RoadLayout
         return;
     }
     auto vehicle = platform::Instantiate(vehicleTemplate, start->position(), start->rotation());
-    if (camera && vehicle) camera->Target = Ref<platform::Transform>(&vehicle->transform());
+    if (camera && vehicle) camera->target = Ref<platform::Transform>(&vehicle->transform());
 }
 
 } // namespace

@@ -3,18 +3,23 @@
 #include "content/GameContent.h"
 #include "game/quests/QuestActions.h"
 #include "game/quests/QuestPools.h"
+#include "platform/core/AuthoringReport.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/fsm/MachineTemplate.h"
 #include "platform/fsm/StateMachine.h"
+#include "platform/io/JsonUtil.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace rr::content {
 
@@ -22,18 +27,38 @@ namespace {
 
 constexpr const char* kPoolsFile = "quests/pools.json";
 
-nlohmann::ordered_json ReadPools() {
-    auto json = GameContent::ReadJson(kPoolsFile);
-    if (!json.is_array()) {
-        platform::Log::Error("QuestContent: " + (GameContent::Folder() / kPoolsFile).string() +
-                             " is not a list of quest pools");
+nlohmann::ordered_json ParsePools(std::string_view text, std::string_view source) {
+    std::string error;
+    auto json = platform::JsonUtil::Parse(text, &error);
+    if (!json) {
+        platform::AuthoringReport::Problem("QuestContent: " + std::string(source) +
+                                           " is not valid JSON: " + error);
         return nlohmann::ordered_json::array();
     }
-    return json;
+    if (!json->is_array()) {
+        platform::AuthoringReport::Problem("QuestContent: " + std::string(source) +
+                                           " is not a list of quest pools");
+        return nlohmann::ordered_json::array();
+    }
+    return std::move(*json);
+}
+
+nlohmann::ordered_json ReadPools() {
+    return ParsePools(GameContent::ReadText(kPoolsFile), kPoolsFile);
 }
 
 std::string TemplatePath(const std::string& defId) {
     return "Quests/" + defId;
+}
+
+void ReportUnknownMembers(const nlohmann::ordered_json& json, std::initializer_list<std::string_view> known,
+                          const std::string& owner, const std::string& source) {
+    for (const auto& [key, value] : json.items()) {
+        (void)value;
+        if (std::find(known.begin(), known.end(), key) == known.end())
+            platform::AuthoringReport::Problem("QuestContent: " + source + ": unknown member \"" + key +
+                                               "\" of " + owner + " ignored");
+    }
 }
 
 } // namespace
@@ -47,7 +72,8 @@ void QuestContent::Register() {
         };
         for (const auto& [path, file] : kMachines) {
             const std::string text = GameContent::ReadText(file);
-            if (text.empty()) platform::Log::Error(std::string("QuestContent: cannot read ") + file);
+            if (text.empty())
+                platform::AuthoringReport::Problem(std::string("QuestContent: cannot read ") + file);
             platform::fsm::MachineTemplate::Register(path, text, file);
         }
         platform::Resources::RegisterAsset("Quests/Pools", []() -> std::shared_ptr<platform::Asset> {
@@ -78,25 +104,40 @@ void QuestContent::Register() {
 }
 
 std::vector<std::shared_ptr<game::SOQuestDef>> QuestContent::LoadPools() {
+    return LoadPools(GameContent::ReadText(kPoolsFile), kPoolsFile);
+}
+
+std::vector<std::shared_ptr<game::SOQuestDef>> QuestContent::LoadPools(std::string_view text,
+                                                                       std::string_view source) {
     Register();
     std::vector<std::shared_ptr<game::SOQuestDef>> pools;
-    for (const auto& json : ReadPools()) {
+    for (const auto& json : ParsePools(text, source)) {
         if (!json.is_object() || !json.value("name", nlohmann::ordered_json()).is_string() ||
             !json.value("quests", nlohmann::ordered_json()).is_array()) {
-            platform::Log::Error("QuestContent: a quest pool needs a name and a list of quests");
+            platform::AuthoringReport::Problem(
+                "QuestContent: a quest pool needs a name and a list of quests");
             continue;
         }
         auto pool = std::make_shared<game::SOQuestDef>();
         pool->name = json["name"].get<std::string>();
+        ReportUnknownMembers(json, {"name", "quests"}, "pool " + pool->name, std::string(source));
         for (const auto& entry : json["quests"]) {
             const auto id =
                 entry.is_object() ? entry.value("id", nlohmann::ordered_json()) : nlohmann::ordered_json();
             if (!id.is_string()) {
-                platform::Log::Error("QuestContent: pool " + pool->name + " has a quest without an id");
+                platform::AuthoringReport::Problem("QuestContent: pool " + pool->name +
+                                                   " has a quest without an id");
                 continue;
             }
             game::QuestDef def;
             def.Id = id.get<std::string>();
+            ReportUnknownMembers(entry, {"id", "description", "weight", "machine"}, "quest " + def.Id,
+                                 std::string(source));
+            const auto machine = entry.value("machine", nlohmann::ordered_json());
+            if (!machine.is_string() || !platform::fsm::MachineTemplate::Load(machine.get<std::string>())) {
+                platform::AuthoringReport::Problem("QuestContent: quest " + def.Id +
+                                                   " names no registered machine (" + machine.dump() + ")");
+            }
             const auto description = entry.value("description", nlohmann::ordered_json());
             if (description.is_string()) def.Description = description.get<std::string>();
             const auto weight = entry.value("weight", nlohmann::ordered_json(1));
@@ -104,14 +145,14 @@ std::vector<std::shared_ptr<game::SOQuestDef>> QuestContent::LoadPools() {
                 weight.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()) {
                 def.Weight = weight.get<std::int32_t>();
             } else {
-                platform::Log::Error("QuestContent: quest " + def.Id +
-                                     " has a weight that is not a whole number "
-                                     "from 0; it keeps weight 1");
+                platform::AuthoringReport::Problem("QuestContent: quest " + def.Id +
+                                                   " has a weight that is not a whole number "
+                                                   "from 0; it keeps weight 1");
             }
             auto object = platform::Resources::Load<platform::GameObject>(TemplatePath(def.Id));
             if (object) def.QuestFsm = object->GetComponent<platform::fsm::StateMachine>();
             if (!def.QuestFsm) {
-                platform::Log::Error("QuestContent: quest " + def.Id + " has no machine");
+                platform::AuthoringReport::Problem("QuestContent: quest " + def.Id + " has no machine");
                 continue;
             }
             pool->Quests.push_back(std::move(def));

@@ -3,6 +3,7 @@
 #include "game/quests/SOQuestDef.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace rr::content {
@@ -16,6 +17,9 @@ public:
     // The pools in authored order, each definition aimed at its template's machine. A pool or entry
     // that cannot be read is logged and left out.
     static std::vector<std::shared_ptr<game::SOQuestDef>> LoadPools();
+    // The same from the text of a pools file (`source` names it in what is reported).
+    static std::vector<std::shared_ptr<game::SOQuestDef>> LoadPools(std::string_view text,
+                                                                    std::string_view source);
 };
 
 } // namespace rr::content

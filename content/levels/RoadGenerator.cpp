@@ -2,6 +2,7 @@
 
 #include "gameplay/level/Finish.h"
 #include "gameplay/vehicle/LevelBorder.h"
+#include "platform/core/AuthoringReport.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/math/AnimationCurve.h"
@@ -88,11 +89,26 @@ float RoadLayout::Slope(float x) const {
 std::vector<RoadLayout> RoadLayout::ListFromJson(const nlohmann::ordered_json& json, const char* source) {
     std::vector<RoadLayout> layouts;
     if (!json.is_object() || !json.contains("levels") || !json["levels"].is_array()) {
-        platform::Log::Error(fmt::format("Content: {} has no list of levels", source));
+        platform::AuthoringReport::Problem(fmt::format("Content: {} has no list of levels", source));
         return layouts;
+    }
+    for (const auto& [key, value] : json.items()) {
+        (void)value;
+        if (key != "roadHalfWidth" && key != "levels")
+            platform::AuthoringReport::Problem(
+                fmt::format("Content: {}: unknown member '{}' ignored", source, key));
     }
     const float halfWidth = json.value("roadHalfWidth", 4.0f);
     for (const auto& entry : json["levels"]) {
+        if (entry.is_object()) {
+            for (const auto& [key, value] : entry.items()) {
+                (void)value;
+                if (key != "id" && key != "length" && key != "amplitude" && key != "bends" && key != "walls")
+                    platform::AuthoringReport::Problem(
+                        fmt::format("Content: {}: unknown member '{}' of level {} ignored", source, key,
+                                    entry.contains("id") ? entry["id"].dump() : std::string("?")));
+            }
+        }
         try {
             RoadLayout layout;
             layout.id = entry.at("id").get<std::int32_t>();
@@ -107,7 +123,8 @@ std::vector<RoadLayout> RoadLayout::ListFromJson(const nlohmann::ordered_json& j
                     {wall.at(0).get<float>(), wall.at(1).get<float>(), wall.at(2).get<int>() < 0 ? -1 : 1});
             layouts.push_back(std::move(layout));
         } catch (const std::exception& e) {
-            platform::Log::Error(fmt::format("Content: {}: a level entry is skipped: {}", source, e.what()));
+            platform::AuthoringReport::Problem(
+                fmt::format("Content: {}: a level entry is skipped: {}", source, e.what()));
         }
     }
     return layouts;

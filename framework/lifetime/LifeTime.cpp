@@ -54,6 +54,8 @@ void LifeTime::Release() {
     // A release asked for from inside this lifetime's own callbacks is already being done by the
     // running one; walking the lists a second time would run entries twice and out of order.
     if (releasing_) return;
+    // A callback may free the owner, and with it the last other reference to this lifetime.
+    const auto keepAlive = weak_from_this().lock();
     ReleasingFlag releasing(releasing_);
 
     _isTerminated = true;

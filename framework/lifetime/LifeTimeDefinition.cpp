@@ -5,13 +5,16 @@ namespace rr::framework {
 LifeTimeDefinition::LifeTimeDefinition()
     : _lifeTime(std::make_shared<rr::framework::LifeTime>()), handle_(_lifeTime) {}
 
+// Both work on a local reference: a clean-up callback may free the owner, and this definition with it.
 void LifeTimeDefinition::Terminate() {
-    _lifeTime->Release();
+    const auto lifeTime = _lifeTime;
+    lifeTime->Release();
 }
 
 void LifeTimeDefinition::Release() {
-    _lifeTime->Release();
-    _lifeTime->_isTerminated = false;
+    const auto lifeTime = _lifeTime;
+    lifeTime->Release();
+    lifeTime->_isTerminated = false;
 }
 
 } // namespace rr::framework

@@ -16,9 +16,11 @@ class TypeDataBrodcaster final : public IPoolable, public IContextWriter {
 public:
     // Connects a writer; connecting one twice makes it receive twice. An empty one is ignored.
     void Connect(const std::shared_ptr<IContextWriter>& writer);
-    // Disconnects every connection of the writer.
+    // Disconnects every connection of the writer. During a walk the connections are only blanked, so
+    // the walk reaches every writer after them; they are swept out when it ends.
     void Disconnect(const IContextWriter& writer);
-    std::size_t WriterCount() const { return _registeredItems.size(); }
+    // Connections to writers that still exist.
+    std::size_t WriterCount() const;
     // True while a publish or clean-up walks the writers.
     bool IsWalking() const { return walking_; }
 
@@ -28,7 +30,11 @@ public:
     void Release() override;
 
 private:
+    class WalkGuard;
+
     std::vector<std::weak_ptr<IContextWriter>> _registeredItems;
+    // A disconnection during the walk under way blanked connections.
+    bool sweep_ = false;
     bool walking_ = false;
 };
 

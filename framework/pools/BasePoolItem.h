@@ -20,6 +20,8 @@ public:
     virtual std::shared_ptr<void> PopErased() = 0;
     // `item` must hold a T of this pool.
     virtual void PushErased(std::shared_ptr<void> item) = 0;
+    // Whether the instance at `address` (a T of this pool) is idle in it.
+    virtual bool HoldsErased(const void* address) const = 0;
 };
 
 } // namespace rr::framework

@@ -32,17 +32,19 @@ public:
         return item;
     }
 
-    // Resets a poolable instance and keeps it for the next spawn of T. Each instance goes back at most
-    // once per spawn; the pool does not detect a double return.
+    // Resets a poolable instance and keeps it for the next spawn of T. Despawning an instance that is
+    // idle in T's pool already does nothing, so it is never handed out twice.
     template <class T>
     static void Despawn(std::shared_ptr<T> instance) {
         if (!instance) return;
+        auto& container = Container();
+        if (container.template Holds<T>(instance.get())) return;
         if constexpr (std::is_base_of_v<IPoolable, T>) {
             static_cast<IPoolable&>(*instance).Release();
         } else if constexpr (std::is_polymorphic_v<T>) {
             if (auto* poolable = dynamic_cast<IPoolable*>(instance.get())) poolable->Release();
         }
-        Container().template Push<T>(std::move(instance));
+        container.template Push<T>(std::move(instance));
     }
 
     // The container chosen on first use: the keeping one in play mode (always, in this engine),

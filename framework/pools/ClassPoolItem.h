@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/pools/AddressSet.h"
 #include "framework/pools/BasePoolItem.h"
 
 #include <memory>
@@ -23,7 +24,9 @@ public:
 
     int Count() const { return count; }
 
+    // An instance that is already idle here stays in once.
     void Push(std::shared_ptr<T> item) {
+        if (!item || !idle_.Insert(item.get())) return;
         items_.push_back(std::move(item));
         ++count;
     }
@@ -32,6 +35,7 @@ public:
         if (count == 0) return nullptr;
         auto item = std::move(items_.back());
         items_.pop_back();
+        idle_.Erase(item.get());
         --count;
         return item;
     }
@@ -39,18 +43,21 @@ public:
     void Release() override {
         count = 0;
         items_.clear();
+        idle_.Clear();
     }
 
     std::shared_ptr<void> PopErased() override { return Pop(); }
     void PushErased(std::shared_ptr<void> item) override {
         Push(std::static_pointer_cast<T>(std::move(item)));
     }
+    bool HoldsErased(const void* address) const override { return idle_.Contains(address); }
 
 private:
     ClassPoolItem() { typeName = ShortTypeName(typeid(T)); }
 
-    // The vector keeps its capacity when emptied, so steady reuse never allocates.
+    // Both keep their storage when emptied, so steady reuse never allocates.
     std::vector<std::shared_ptr<T>> items_;
+    AddressSet idle_;
 };
 
 } // namespace rr::framework

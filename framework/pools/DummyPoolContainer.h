@@ -10,6 +10,7 @@ protected:
     bool ContainsIn(BasePoolItem&) override { return false; }
     std::shared_ptr<void> PopFrom(BasePoolItem&) override { return nullptr; }
     void PushTo(BasePoolItem&, std::shared_ptr<void>) override {}
+    bool HoldsIn(BasePoolItem&, const void*) override { return false; }
 };
 
 } // namespace rr::framework

@@ -27,10 +27,17 @@ public:
         PushTo(ClassPoolItem<T>::Instance(), std::move(item));
     }
 
+    // Whether the instance is idle in T's pool already.
+    template <class T>
+    bool Holds(const T* item) {
+        return HoldsIn(ClassPoolItem<T>::Instance(), item);
+    }
+
 protected:
     virtual bool ContainsIn(BasePoolItem& pool) = 0;
     virtual std::shared_ptr<void> PopFrom(BasePoolItem& pool) = 0;
     virtual void PushTo(BasePoolItem& pool, std::shared_ptr<void> item) = 0;
+    virtual bool HoldsIn(BasePoolItem& pool, const void* item) = 0;
 };
 
 } // namespace rr::framework

@@ -16,44 +16,58 @@ using platform::GameObject;
 using platform::Object;
 using platform::Ref;
 
-// Copy-to-pool links. Spawning and despawning add and remove one entry each; map nodes are kept
-// for reuse so that steady spawning does not allocate.
+// The key of a copy's link: its scene object, so that a copy is found whether it is handed back as
+// the component it was spawned as or as its scene object.
+Ref<Object> LinkKey(const Ref<Object>& object) {
+    if (GameObject* go = SceneObjectOf(object)) return Ref<Object>(go);
+    return object;
+}
+
+// Copy-to-pool links, with each copy as it was spawned. Spawning and despawning add and remove one
+// entry each; map nodes are kept for reuse so that steady spawning does not allocate.
 class LinkMap {
 public:
+    struct Link {
+        Ref<AssetsPool> pool;
+        Ref<Object> copy;
+    };
+
     void Set(const Ref<Object>& copy, const Ref<AssetsPool>& pool) {
-        if (auto found = map_.find(copy); found != map_.end()) {
-            found->second = pool;
+        const Ref<Object> key = LinkKey(copy);
+        if (auto found = map_.find(key); found != map_.end()) {
+            found->second = {pool, copy};
             return;
         }
         if (spare_.empty()) {
-            map_.emplace(copy, pool);
+            map_.emplace(key, Link{pool, copy});
             return;
         }
         auto node = std::move(spare_.back());
         spare_.pop_back();
-        node.key() = copy;
-        node.mapped() = pool;
+        node.key() = key;
+        node.mapped() = {pool, copy};
         map_.insert(std::move(node));
     }
 
-    // The pool the copy was linked to (the link is removed), or empty.
-    Ref<AssetsPool> Take(const Ref<Object>& copy) {
-        auto node = map_.extract(copy);
+    // The link of the copy (which is removed), or an empty one.
+    Link Take(const Ref<Object>& copy) {
+        auto node = map_.extract(LinkKey(copy));
         if (node.empty()) return {};
-        Ref<AssetsPool> pool = node.mapped();
+        Link link = std::move(node.mapped());
+        node.mapped() = {};
         spare_.push_back(std::move(node));
-        return pool;
+        return link;
     }
 
     Ref<AssetsPool> Find(const Ref<Object>& copy) const {
-        auto found = map_.find(copy);
-        return found == map_.end() ? Ref<AssetsPool>() : found->second;
+        auto found = map_.find(LinkKey(copy));
+        return found == map_.end() ? Ref<AssetsPool>() : found->second.pool;
     }
 
     void RemovePool(const Ref<AssetsPool>& pool) {
         for (auto it = map_.begin(); it != map_.end();) {
             auto next = std::next(it);
-            if (it->second == pool) spare_.push_back(map_.extract(it));
+            if (it->second.pool == pool) spare_.push_back(map_.extract(it));
             it = next;
         }
     }
@@ -64,7 +78,7 @@ public:
     }
 
 private:
-    using Map = std::unordered_map<Ref<Object>, Ref<AssetsPool>>;
+    using Map = std::unordered_map<Ref<Object>, Link>;
     Map map_;
     std::vector<Map::node_type> spare_;
 };
@@ -143,9 +157,10 @@ Ref<GameObject> ObjectPool::Spawn(const Ref<GameObject>& asset, const Vector3& p
 
 void ObjectPool::Despawn(const Ref<Object>& object, bool destroy) {
     if (!object) return;
-    if (Ref<AssetsPool> pool = State().AllLinks.Take(object)) {
-        if (AssetsPool* p = pool.get()) {
-            p->FastDespawn(object, destroy);
+    // The pool takes the copy back in the form it keeps, whichever form it is handed back in.
+    if (auto link = State().AllLinks.Take(object); link.pool) {
+        if (AssetsPool* p = link.pool.get()) {
+            p->FastDespawn(link.copy, destroy);
             return;
         }
     }

@@ -12,7 +12,7 @@ namespace rr::framework {
 
 // The observers of one recycled cell with the handle of each one's subscription, keyed by observer
 // identity. Visiting order is slot order: entries are appended, and a new entry takes the slot of the
-// most recently removed one. Clear() restarts the order and keeps the storage.
+// most recently removed one. ClearMadeBefore() restarts the order and keeps the storage.
 template <class T>
 class RecycleObserverTable {
 public:
@@ -23,10 +23,12 @@ public:
         int nextFree = -1;
     };
 
-    // Adds the observer, or gives its existing entry (and place) the new handle.
+    // Adds the observer, or gives its existing entry (and place) the new handle. Either way the
+    // entry counts as made now.
     void Set(platform::rx::ObserverPtr<T> observer, std::shared_ptr<DisposableAction> handle) {
         if (const int index = Find(observer.get()); index >= 0) {
             entries_[index].handle = std::move(handle);
+            entries_[index].serial = nextSerial_++;
             return;
         }
         int index;
@@ -57,10 +59,21 @@ public:
         return true;
     }
 
-    void Clear() {
-        entries_.clear();
+    // What the next entry made will be stamped with.
+    std::uint64_t NextSerial() const { return nextSerial_; }
+
+    // Drops every entry made before `serial` and restarts the order with the rest, in slot order.
+    void ClearMadeBefore(std::uint64_t serial) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (!entries_[i].observer || entries_[i].serial < serial) continue;
+            if (kept != i) entries_[kept] = std::move(entries_[i]);
+            entries_[kept].nextFree = -1;
+            ++kept;
+        }
+        entries_.resize(kept);
         freeList_ = -1;
-        count_ = 0;
+        count_ = static_cast<int>(kept);
     }
 
     int Count() const { return count_; }

@@ -6,6 +6,7 @@
 #include "framework/reactive/RecycleObserverTable.h"
 #include "platform/rx/IObserver.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -39,6 +40,7 @@ public:
         if (releasing_) return;
         ReleasingScope scope(releasing_);
         hasValue = false;
+        const std::uint64_t begun = _observers->NextSerial();
         _observers->Walk(
             [](platform::rx::IObserver<T>& observer, const std::shared_ptr<DisposableAction>& handle) {
                 // Detached before the completion, so an observer that disposes its own handle while
@@ -46,7 +48,9 @@ public:
                 handle->Release();
                 observer.OnCompleted();
             });
-        _observers->Clear();
+        // An observer that subscribed while the walk ran stays: to it the cell is empty, as to any
+        // new subscriber, and it hears the next value.
+        _observers->ClearMadeBefore(begun);
         value = T{};
     }
 

@@ -9,9 +9,9 @@ namespace rr::framework {
 
 class GameRoutineTask;
 
-// The running routines of a phase by id. Ids only grow, so entries are appended in order and found by
-// binary search; removed entries are blanked and swept out now and then. Keeps its storage, so steady
-// starting and ending of routines does not allocate.
+// The running routines of a phase by id. Ids only grow and a routine is entered as its id is given,
+// so entries are appended in order and found by binary search; removed entries are blanked and swept
+// out now and then. Keeps its storage, so steady starting and ending of routines does not allocate.
 class ActiveRoutines {
 public:
     ActiveRoutines() { entries_.reserve(200); }
@@ -33,6 +33,16 @@ public:
     }
 
     std::size_t Count() const { return entries_.size() - blanks_; }
+
+    // The tasks entered, in id order.
+    std::vector<GameRoutineTask*> Tasks() const {
+        std::vector<GameRoutineTask*> tasks;
+        tasks.reserve(Count());
+        for (const Entry& entry : entries_) {
+            if (entry.task) tasks.push_back(entry.task);
+        }
+        return tasks;
+    }
 
     void Clear() {
         entries_.clear();

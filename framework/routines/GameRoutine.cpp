@@ -47,6 +47,9 @@ std::int32_t GameRoutine::AddRoutine(Routine routine, bool moveNextImmediately) 
     if (!routine) return 0;
     auto task = ClassPool::Spawn<GameRoutineTask>();
     const std::int32_t id = idCounter++;
+    // Entered before its first step runs: routines that step starts get larger ids and are entered
+    // after it, which keeps the table in id order, and a stop or a reset made by that step finds it.
+    activeRoutines.Add(id, task.get());
     try {
         task->Initialize(id, std::move(routine), moveNextImmediately);
     } catch (const std::exception& e) {
@@ -56,9 +59,8 @@ std::int32_t GameRoutine::AddRoutine(Routine routine, bool moveNextImmediately) 
         platform::Log::Exception("unknown exception", ContextName(type_));
         task->Complete();
     }
-    // A routine that stopped itself in its first step is no longer under its id; the next pass only
-    // returns its task to the pool.
-    if (task->Id() == id) activeRoutines.Add(id, task.get());
+    // One stopped by its first step is no longer under its id; the next pass only returns its task to
+    // the pool.
     routines.push_back(std::move(task));
     return id;
 }
@@ -94,15 +96,18 @@ void GameRoutine::Update() {
 }
 
 void GameRoutine::Clear() {
-    // Ending routines runs their destructors, which may start routines: those land in the new list.
+    // Out of the table first: ending routines runs their destructors, which may start or stop routines.
+    const std::vector<GameRoutineTask*> running = activeRoutines.Tasks();
+    activeRoutines.Clear();
+    for (GameRoutineTask* task : running)
+        task->Release();
+    // Inside a pass of this phase the tasks stay listed, and the pass retires each of them once.
+    if (updating_) return;
     std::vector<std::shared_ptr<GameRoutineTask>> ended;
     ended.swap(routines);
     routines.reserve(200);
-    activeRoutines.Clear();
-    for (auto& task : ended) {
-        task->Release();
+    for (auto& task : ended)
         ClassPool::Despawn<GameRoutineTask>(std::move(task));
-    }
 }
 
 void GameRoutine::Retire(std::shared_ptr<GameRoutineTask> task) {

@@ -32,6 +32,12 @@ public:
 
     // Requests a redraw.
     virtual void UpdateView() {
+        if (scheduling_ && scheduleCancelled_) {
+            // Rebound inside the first step of the redraw being scheduled: that one is stopped as
+            // soon as its handle is known, and this request is scheduled after it.
+            requestedAfterCancel_ = true;
+            return;
+        }
         if (scheduling_ || (updateDisposable && !updateDisposable->IsDisposed() && !redrawState_->ended)) {
             if (drawStarted_) redrawAgain_ = true;
             return;
@@ -43,9 +49,17 @@ public:
         ++redrawState_->serial;
         redrawState_->ended = false;
         scheduling_ = true;
+        scheduleCancelled_ = false;
+        requestedAfterCancel_ = false;
         auto handle = ScheduleUpdate();
         scheduling_ = false;
-        updateDisposable = std::move(handle);
+        if (!std::exchange(scheduleCancelled_, false)) {
+            updateDisposable = std::move(handle);
+            return;
+        }
+        // Released or rebound while its first step ran inside ScheduleUpdate: the redraw stops now.
+        if (handle) handle->MakeDespawn();
+        if (std::exchange(requestedAfterCancel_, false)) UpdateView();
     }
 
 protected:
@@ -111,11 +125,20 @@ private:
     void CancelUpdate() {
         drawStarted_ = false;
         redrawAgain_ = false;
+        // The redraw being scheduled has no handle yet: UpdateView stops it once it has.
+        if (scheduling_) {
+            scheduleCancelled_ = true;
+            requestedAfterCancel_ = false;
+        }
         if (auto handle = std::exchange(updateDisposable, nullptr)) handle->MakeDespawn();
     }
 
     std::shared_ptr<RedrawState> redrawState_ = std::make_shared<RedrawState>();
     bool scheduling_ = false;
+    // Set when the redraw being scheduled is stopped before its handle is known, and when a redraw is
+    // requested after that.
+    bool scheduleCancelled_ = false;
+    bool requestedAfterCancel_ = false;
     bool drawStarted_ = false;
     bool redrawAgain_ = false;
 };

@@ -15,13 +15,18 @@ namespace rr::framework {
 // when the binding ends, so everything subscribed to the cell or registered with the lifetime ends
 // with it.
 template <class TModel>
-class ViewModel : public IViewModel<TModel>, public ITypeViewModel, public IPoolable {
+class ViewModel : public IViewModel<TModel>,
+                  public ITypeViewModel,
+                  public IPoolable,
+                  public std::enable_shared_from_this<ViewModel<TModel>> {
 public:
     ViewModel() : contextModel(std::make_shared<RecycleReactiveProperty<TModel>>()) {}
     ViewModel(const ViewModel&) = delete;
     ViewModel& operator=(const ViewModel&) = delete;
 
     void Release() override {
+        // A clean-up of the binding may drop the last other reference to this view model.
+        const auto keepAlive = this->weak_from_this().lock();
         lifeTimeDefinition.Terminate();
         OnRelease();
     }

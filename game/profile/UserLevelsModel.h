@@ -80,8 +80,18 @@ public:
     virtual std::shared_ptr<EpisodeProgressModel> UnlockEpisode(std::int32_t chapterId) = 0;
     // Episode progress records in the order they were made.
     virtual const std::vector<std::shared_ptr<EpisodeProgressModel>>& Progress() const = 0;
-    // Books a completed level; an authored level already complete is not counted again.
-    virtual void CompleteLevel(std::int32_t chapterId, std::int32_t levelId, bool isEndlessLevel) = 0;
+    // Books a completed level; an authored level already complete is not counted again. The counters
+    // move last, once the level's status record is complete, so whoever the counters notify (the
+    // save) sees the whole record.
+    void CompleteLevel(std::int32_t chapterId, std::int32_t levelId, bool isEndlessLevel) {
+        if (BookLevel(chapterId, levelId, isEndlessLevel)) CountCompletedLevel(isEndlessLevel);
+    }
+    // The first half: marks the level complete in the episode's record (made and unlocked when
+    // missing); true when the completion counts (not an authored level already complete).
+    virtual bool BookLevel(std::int32_t chapterId, std::int32_t levelId, bool isEndlessLevel) = 0;
+    // The second half: one more completed level (and endless level). The endless counter moves first,
+    // so the completed-levels counter, which asks for a save, moves when both are whole.
+    virtual void CountCompletedLevel(bool isEndlessLevel) = 0;
     // The status record of a level id over every episode, or null.
     virtual std::shared_ptr<LevelStatusModel> GetLevel(std::int32_t levelId) = 0;
 };
@@ -108,7 +118,9 @@ public:
         return episodesProgress;
     }
     // Completion and lookup are defined in game/progress/UserLevelsRecord.cpp.
-    void CompleteLevel(std::int32_t chapterId, std::int32_t levelId, bool isEndlessLevel) override;
+    using IUserLevelsData::CompleteLevel;
+    bool BookLevel(std::int32_t chapterId, std::int32_t levelId, bool isEndlessLevel) override;
+    void CountCompletedLevel(bool isEndlessLevel) override;
     std::shared_ptr<LevelStatusModel> GetLevel(std::int32_t levelId) override;
     void SetActiveEpisode(std::int32_t chapterId) { activeEpisode.SetValue(chapterId); }
 

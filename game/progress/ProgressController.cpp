@@ -105,9 +105,13 @@ void ProgressController::CompleteActiveLevel() {
     platform::rx::MessageBroker::Default().Publish(LevelEndInfoMessage{level});
 }
 
+// The record is made whole (the level marked complete, the next episode unlocked) before the counters
+// move: the completed-levels counter asks for a save, and that save must agree with the history.
 void ProgressController::CompleteLevel(std::int32_t episodeId, std::int32_t levelId) {
-    userProgress->CompleteLevel(episodeId, levelId, levelId < 0);
+    const bool endless = levelId < 0;
+    const bool counts = userProgress->BookLevel(episodeId, levelId, endless);
     if (IsEpisodeComplete(episodeId)) UnlockNextEpisode(episodeId);
+    if (counts) userProgress->CountCompletedLevel(endless);
 }
 
 IProgressController::EpisodePtr ProgressController::GetNextEpisode(std::int32_t episodeId) const {

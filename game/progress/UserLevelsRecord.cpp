@@ -32,15 +32,12 @@ std::shared_ptr<LevelStatusModel> UserLevelsModel::GetLevel(std::int32_t levelId
     return found != levelsCache.end() ? found->second : nullptr;
 }
 
-void UserLevelsModel::CompleteLevel(std::int32_t chapterId, std::int32_t levelId, bool isEndlessLevel) {
+bool UserLevelsModel::BookLevel(std::int32_t chapterId, std::int32_t levelId, bool isEndlessLevel) {
     const auto known = GetLevel(levelId);
     const bool alreadyComplete = known && known->isComplete;
-    if (alreadyComplete && !isEndlessLevel) return;
-
-    Increment(completeLevelsCounter);
-    if (isEndlessLevel) Increment(endlessLevelsCounter);
+    if (alreadyComplete && !isEndlessLevel) return false;
     // Pool levels share one id: the profile keeps a single status record for it.
-    if (alreadyComplete) return;
+    if (alreadyComplete) return true;
 
     std::shared_ptr<EpisodeProgressModel> episode;
     for (const auto& entry : episodesProgress)
@@ -64,6 +61,12 @@ void UserLevelsModel::CompleteLevel(std::int32_t chapterId, std::int32_t levelId
     status->isComplete = true;
     status->id = levelId;
     levelsCache[levelId] = status;
+    return true;
+}
+
+void UserLevelsModel::CountCompletedLevel(bool isEndlessLevel) {
+    if (isEndlessLevel) Increment(endlessLevelsCounter);
+    Increment(completeLevelsCounter);
 }
 
 } // namespace rr::game

@@ -3,6 +3,7 @@
 #include "game/quests/WeightedDraw.h"
 #include "platform/core/GameObject.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <stdexcept>
@@ -27,10 +28,21 @@ void QuestService::Init(std::shared_ptr<IQuestDataStorage> dataStorage,
     _dataStorage = std::move(dataStorage);
     _defStorage = std::move(defStorage);
     _modelsParent = std::move(modelsParent);
-    if (_mergedToken) _mergedToken->Dispose();
+    for (auto* token : {&_mergedToken, &removedToken_, &resetToken_}) {
+        if (*token) (*token)->Dispose();
+        *token = nullptr;
+    }
     models_ = std::make_shared<Collection>();
+    // The quests of an earlier Init are no longer the service's.
+    ReleaseTokensOfGoneModels();
     _mergedToken = models_->ObserveAdd().Subscribe(
         [this](const platform::rx::CollectionAddEvent<Ref<QuestModel>>& e) { SubscribeOnModel(e.value); });
+    removedToken_ = models_->ObserveRemove().Subscribe(
+        [this](const platform::rx::CollectionRemoveEvent<Ref<QuestModel>>& e) {
+            ReleaseModelToken(e.value);
+        });
+    resetToken_ =
+        models_->ObserveReset().Subscribe([this](const platform::rx::Unit&) { ReleaseTokensOfGoneModels(); });
     for (const auto& dataId : _dataStorage->GetAllQuestIds()) {
         const auto record = _dataStorage->GetQuestData(dataId);
         if (!record) continue;
@@ -39,8 +51,35 @@ void QuestService::Init(std::shared_ptr<IQuestDataStorage> dataStorage,
 }
 
 void QuestService::SubscribeOnModel(const Ref<QuestModel>& model) {
+    // A quest whose object was destroyed without leaving the collection goes here.
+    ReleaseTokensOfGoneModels();
     if (!model) return;
-    modelTokens_.push_back(model->Subscribe([this](const Ref<QuestModel>& m) { OnModelChanged(m); }));
+    modelTokens_.push_back(
+        {model, model->Subscribe([this](const Ref<QuestModel>& m) { OnModelChanged(m); })});
+}
+
+void QuestService::ReleaseModelToken(const Ref<QuestModel>& model) {
+    for (auto it = modelTokens_.begin(); it != modelTokens_.end(); ++it) {
+        if (it->model != model) continue;
+        auto token = std::move(it->token);
+        modelTokens_.erase(it);
+        if (token) token->Dispose();
+        return;
+    }
+}
+
+// Releases the tokens of quests that are destroyed or no longer in the collection.
+void QuestService::ReleaseTokensOfGoneModels() {
+    std::vector<platform::rx::DisposablePtr> released;
+    std::erase_if(modelTokens_, [&](ModelToken& entry) {
+        const auto& items = models_->Items();
+        if (entry.model && std::find(items.begin(), items.end(), entry.model) != items.end()) return false;
+        released.push_back(std::move(entry.token));
+        return true;
+    });
+    for (auto& token : released) {
+        if (token) token->Dispose();
+    }
 }
 
 void QuestService::OnModelChanged(const Ref<QuestModel>& model) {
@@ -95,14 +134,14 @@ std::string QuestService::NewDataId() const {
 }
 
 void QuestService::Dispose() {
-    if (_mergedToken) {
-        _mergedToken->Dispose();
-        _mergedToken = nullptr;
+    for (auto* token : {&_mergedToken, &removedToken_, &resetToken_}) {
+        if (*token) (*token)->Dispose();
+        *token = nullptr;
     }
     auto tokens = std::move(modelTokens_);
     modelTokens_.clear();
-    for (auto& t : tokens) {
-        if (t) t->Dispose();
+    for (auto& entry : tokens) {
+        if (entry.token) entry.token->Dispose();
     }
 }
 

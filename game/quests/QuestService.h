@@ -40,10 +40,21 @@ public:
     std::optional<std::string> GetRandomQuestId();
     platform::Random& RandomSource() const;
 
+    // Quests whose changes the service follows: one subscription per live quest, released with the
+    // quest (removed from the collection, or its object destroyed).
+    std::size_t FollowedModelCount() const { return modelTokens_.size(); }
+
     void Dispose() override;
 
 private:
+    struct ModelToken {
+        platform::Ref<QuestModel> model;
+        platform::rx::DisposablePtr token;
+    };
+
     void SubscribeOnModel(const platform::Ref<QuestModel>& model);
+    void ReleaseModelToken(const platform::Ref<QuestModel>& model);
+    void ReleaseTokensOfGoneModels();
     void OnModelChanged(const platform::Ref<QuestModel>& model);
     std::string NewDataId() const;
 
@@ -52,7 +63,9 @@ private:
     std::shared_ptr<IQuestDataStorage> _dataStorage;
     std::shared_ptr<Collection> models_ = std::make_shared<Collection>();
     platform::rx::DisposablePtr _mergedToken;
-    std::vector<platform::rx::DisposablePtr> modelTokens_;
+    platform::rx::DisposablePtr removedToken_;
+    platform::rx::DisposablePtr resetToken_;
+    std::vector<ModelToken> modelTokens_;
     platform::Ref<platform::Transform> _modelsParent;
 };
 

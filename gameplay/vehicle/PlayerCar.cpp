@@ -198,10 +198,11 @@ void PlayerCar::Start() {
     }));
     if (auto* health = healthSystem.get()) {
         disposeOnFinish.Add(health->Alive().Subscribe([this](bool alive) {
-            // Health drops to the floor when the vehicle's object goes away (its level unloading):
-            // that is no death in play and must not fail the level.
+            // Health drops to the floor when the vehicle's object is torn down (destroyed, or its
+            // level unloading): that is no death in play and must not fail the level. Any other drop
+            // is a death, whether or not the object is active at the time.
             if (!alive) {
-                if (gameObject().activeInHierarchy()) OnDeath();
+                if (!gameObject().beingDestroyed()) OnDeath();
             } else if (!enabled()) {
                 OnRevive();
             }

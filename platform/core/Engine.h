@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,13 @@ enum class FramePhase {
 };
 
 using HookId = std::uint64_t;
+
+// Work that makes more work of its own kind (a Start that adds components, an OnDestroy that destroys
+// more, scene work that queues scene work, a teardown that creates objects) runs again within the
+// same pass, at most this many rounds deep. Reaching the limit is logged as a warning naming the
+// work; what is left waits for the next pass (Starts, deferred destruction, scene work, memory
+// release) or, where there is no next pass (a scene's removal, Reset), is torn down without hooks.
+inline constexpr int kCascadeRoundLimit = 16;
 
 // The source of frame time. The engine asks it once per frame for the seconds since the previous
 // frame; tests and the headless app use a VirtualClock with a fixed step.
@@ -68,6 +76,14 @@ public:
 
     // True while Frame() runs.
     static bool inFrame();
+
+    // Releases the memory of objects and components destroyed outside a frame. Destroying never
+    // frees memory itself: handles read empty at once, and the memory goes at the next safe point
+    // (the end of the next frame, Reset, or this call). Ignored while engine code is dispatching
+    // (inside a frame or a hook), so it is safe from anywhere.
+    static void CollectDestroyed();
+    // Objects and components destroyed whose memory has not been released yet.
+    static std::size_t DestroyedAwaitingRelease();
 };
 
 } // namespace rr::platform

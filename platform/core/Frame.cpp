@@ -83,7 +83,11 @@ void World::RemoveFromFrameList(Component& c) {
 
 void World::RunStarts() {
     // Components queued by a Start run in the same call, a bounded number of rounds deep.
-    for (int round = 0; round < 16 && !startQueue_.empty(); ++round) {
+    for (int round = 0; !startQueue_.empty(); ++round) {
+        if (round == kCascadeRoundLimit) {
+            NoteCascadeLimit("Start", "the components left start in the next start pass");
+            break;
+        }
         startBatch_.swap(startQueue_);
         for (std::size_t i = 0; i < startBatch_.size(); ++i) {
             Component* c = startBatch_[i];
@@ -322,6 +326,14 @@ bool Engine::inFrame() {
     return World::Get().inFrame;
 }
 
+void Engine::CollectDestroyed() {
+    World::Get().FlushGraveyard();
+}
+
+std::size_t Engine::DestroyedAwaitingRelease() {
+    return World::Get().DestroyedAwaitingRelease();
+}
+
 // ---- the frame ------------------------------------------------------------------------------
 
 void World::RunFrame(double dt) {
@@ -369,7 +381,11 @@ void World::RunFrame(double dt) {
     inEndOfFramePass_ = false;
     RunHooks(FramePhase::EndOfFrame);
     ProcessDestroyQueue();
-    for (int round = 0; round < 16 && !endOfFrameSceneWork.empty(); ++round) {
+    for (int round = 0; !endOfFrameSceneWork.empty(); ++round) {
+        if (round == kCascadeRoundLimit) {
+            NoteCascadeLimit("scene loading and unloading", "the rest runs at the end of the next frame");
+            break;
+        }
         std::vector<std::function<void()>> work;
         work.swap(endOfFrameSceneWork);
         for (auto& w : work)
@@ -399,21 +415,24 @@ void World::Reset() {
         return;
     }
     ++dispatchDepth_;
-    for (int round = 0; round < 8; ++round) {
-        bool any = false;
-        for (std::size_t i = 0; i < scenes_.size(); ++i) {
-            auto& roots = scenes_[i]->roots;
-            while (!roots.empty()) {
-                any = true;
-                DestroyObjectNow(*roots.back());
-            }
+    // A round tears down the roots there at its start; their hooks may make more for the next.
+    auto& round = Scratch();
+    for (int n = 0;; ++n) {
+        round.clear();
+        // Scene by scene, each from its last root, then the templates: the order of the teardown.
+        for (const auto& scene : scenes_)
+            round.insert(round.end(), scene->roots.rbegin(), scene->roots.rend());
+        round.insert(round.end(), templateRoots.rbegin(), templateRoots.rend());
+        if (round.empty()) break;
+        if (n == kCascadeRoundLimit) {
+            NoteCascadeLimit("Reset", "the objects left are destroyed without their hooks");
+            break;
         }
-        while (!templateRoots.empty()) {
-            any = true;
-            DestroyObjectNow(*templateRoots.back());
+        for (GameObject* go : round) {
+            if (!go->destroyed_) DestroyObjectNow(*go);
         }
-        if (!any) break;
     }
+    ReleaseScratch();
     --dispatchDepth_;
     FlushGraveyard();
     // Anything still alive (created during the teardown above) goes without hooks.

@@ -44,6 +44,10 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    // True from the moment its teardown starts (Destroy at the end of the frame, DestroyImmediate, its
+    // scene unloading, Reset), so its own OnDisable and OnDestroy and whatever they trigger can tell a
+    // teardown from a plain deactivation.
+    bool beingDestroyed() const { return tearingDown_ || destroyed_; }
     void SetActive(bool active);
 
     Scene scene() const { return Scene(sceneHandle_); }
@@ -132,6 +136,7 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
     bool destroyPending_ = false;
+    bool tearingDown_ = false;
     bool dontDestroyOnLoad_ = false;
     std::int32_t sceneHandle_ = 0;
     std::size_t worldIndex_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/core/TemplateLoader.h"
 
+#include "platform/core/AuthoringReport.h"
 #include "platform/core/ExceptionGuard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -22,6 +23,8 @@ using Json = nlohmann::json;
 struct PathScope {
     GameObject* templateRoot = nullptr;
     std::int32_t sceneHandle = 0;
+    // A scene built as templates for a check: its roots.
+    const std::vector<GameObject*>* checkedRoots = nullptr;
 
     GameObject* Find(std::string_view path) const {
         if (templateRoot) {
@@ -31,9 +34,13 @@ struct PathScope {
         }
         const std::size_t slash = path.find('/');
         const std::string_view rootName = path.substr(0, slash);
-        auto* s = World::Get().FindScene(sceneHandle);
-        if (!s) return nullptr;
-        for (GameObject* root : s->roots) {
+        const std::vector<GameObject*>* roots = checkedRoots;
+        if (!roots) {
+            auto* s = World::Get().FindScene(sceneHandle);
+            if (!s) return nullptr;
+            roots = &s->roots;
+        }
+        for (GameObject* root : *roots) {
             if (root->name() != rootName) continue;
             if (slash == std::string_view::npos) return root;
             if (auto t = root->transform().Find(path.substr(slash + 1))) return &t->gameObject();
@@ -148,7 +155,8 @@ public:
             return Wrong(name, "{\"ref\": path} or {\"resource\": path}");
         }
         if (!target) {
-            Log::Error(fmt::format("{}: field '{}': no object at '{}'", source_, Path(name), where));
+            AuthoringReport::Problem(
+                fmt::format("{}: field '{}': no object at '{}'", source_, Path(name), where));
             return;
         }
         Object* resolved = nullptr;
@@ -165,8 +173,8 @@ public:
             resolved = v.Resolve(*target);
         }
         if (!resolved || !v.Set(resolved)) {
-            Log::Error(fmt::format("{}: field '{}': '{}' has nothing of the field's type", source_,
-                                   Path(name), where));
+            AuthoringReport::Problem(fmt::format("{}: field '{}': '{}' has nothing of the field's type",
+                                                 source_, Path(name), where));
         }
     }
     void AssetRef(std::string_view name, AssetAccess& v) override {
@@ -180,8 +188,8 @@ public:
         if (j->is_string()) {
             asset = Resources::LoadAsset(j->get<std::string>());
             if (!asset) {
-                Log::Error(fmt::format("{}: field '{}': no asset at '{}'", source_, Path(name),
-                                       j->get<std::string>()));
+                AuthoringReport::Problem(fmt::format("{}: field '{}': no asset at '{}'", source_, Path(name),
+                                                     j->get<std::string>()));
                 return;
             }
         } else if (j->is_object()) {
@@ -191,8 +199,8 @@ public:
             return Wrong(name, "a resource path or an asset object");
         }
         if (!v.Set(asset)) {
-            Log::Error(fmt::format("{}: field '{}': asset of type '{}' does not fit", source_, Path(name),
-                                   asset->TypeName()));
+            AuthoringReport::Problem(fmt::format("{}: field '{}': asset of type '{}' does not fit", source_,
+                                                 Path(name), asset->TypeName()));
         }
     }
     void Struct(std::string_view name, StructAccess& v) override {
@@ -236,8 +244,9 @@ private:
         if (l.object->is_object()) {
             for (auto it = l.object->begin(); it != l.object->end(); ++it) {
                 if (!l.used.contains(it.key())) {
-                    Log::Warning(fmt::format("{}: unknown field '{}' of {} ignored", source_, it.key(),
-                                             owner.empty() ? std::string_view("value") : owner));
+                    AuthoringReport::Problem(fmt::format("{}: unknown field '{}' of {} ignored", source_,
+                                                         it.key(),
+                                                         owner.empty() ? std::string_view("value") : owner));
                 }
             }
         }
@@ -270,7 +279,8 @@ private:
         return p;
     }
     void Wrong(std::string_view name, std::string_view expected) {
-        Log::Error(fmt::format("{}: field '{}' should be {}; default kept", source_, Path(name), expected));
+        AuthoringReport::Problem(
+            fmt::format("{}: field '{}' should be {}; default kept", source_, Path(name), expected));
     }
     bool ReadNumber(std::string_view name, double& v) {
         const Json* j = Value(name);
@@ -351,17 +361,18 @@ private:
 
 std::shared_ptr<Asset> AssetFromJson(const Json& j, std::string_view source) {
     if (!j.is_object()) {
-        Log::Error(fmt::format("{}: an asset must be a JSON object", source));
+        AuthoringReport::Problem(fmt::format("{}: an asset must be a JSON object", source));
         return nullptr;
     }
     auto type = j.find("type");
     if (type == j.end() || !type->is_string()) {
-        Log::Error(fmt::format("{}: an asset needs a \"type\"", source));
+        AuthoringReport::Problem(fmt::format("{}: an asset needs a \"type\"", source));
         return nullptr;
     }
     auto asset = TypeRegistry::CreateAsset(type->get<std::string>());
     if (!asset) {
-        Log::Error(fmt::format("{}: unknown asset type '{}'", source, type->get<std::string>()));
+        AuthoringReport::Problem(
+            fmt::format("{}: unknown asset type '{}'", source, type->get<std::string>()));
         return nullptr;
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -369,12 +380,13 @@ std::shared_ptr<Asset> AssetFromJson(const Json& j, std::string_view source) {
         if (it.key() == "name" && it->is_string()) {
             asset->SetName(it->get<std::string>());
         } else if (it.key() != "fields") {
-            Log::Warning(fmt::format("{}: unknown member '{}' of an asset ignored", source, it.key()));
+            AuthoringReport::Problem(
+                fmt::format("{}: unknown member '{}' of an asset ignored", source, it.key()));
         }
     }
     if (auto f = j.find("fields"); f != j.end()) {
         if (!f->is_object()) {
-            Log::Error(fmt::format("{}: \"fields\" must be an object", source));
+            AuthoringReport::Problem(fmt::format("{}: \"fields\" must be an object", source));
         } else {
             JsonReader reader(*f, std::string(source), nullptr);
             asset->DeclareFields(reader);
@@ -393,7 +405,7 @@ struct PendingFields {
 GameObject* BuildObject(const Json& j, std::int32_t sceneHandle, Transform* parent,
                         std::vector<PendingFields>& pending, std::string_view source) {
     if (!j.is_object()) {
-        Log::Error(fmt::format("{}: an object must be a JSON object", source));
+        AuthoringReport::Problem(fmt::format("{}: an object must be a JSON object", source));
         return nullptr;
     }
     std::string name = "GameObject";
@@ -424,23 +436,26 @@ GameObject* BuildObject(const Json& j, std::int32_t sceneHandle, Transform* pare
             go.transform().DeclareFields(reader);
             reader.Finish("Transform");
         } else {
-            Log::Warning(fmt::format("{}: unknown member '{}' of object '{}' ignored", source, key, name));
+            AuthoringReport::Problem(
+                fmt::format("{}: unknown member '{}' of object '{}' ignored", source, key, name));
         }
     }
     if (auto comps = j.find("components"); comps != j.end()) {
         if (!comps->is_array()) {
-            Log::Error(fmt::format("{}: \"components\" of '{}' must be an array", source, name));
+            AuthoringReport::Problem(
+                fmt::format("{}: \"components\" of '{}' must be an array", source, name));
         } else {
             for (const Json& c : *comps) {
                 auto type = c.is_object() ? c.find("type") : c.end();
                 if (!c.is_object() || type == c.end() || !type->is_string()) {
-                    Log::Error(fmt::format("{}: a component of '{}' needs a \"type\"", source, name));
+                    AuthoringReport::Problem(
+                        fmt::format("{}: a component of '{}' needs a \"type\"", source, name));
                     continue;
                 }
                 auto comp = TypeRegistry::CreateComponent(type->get<std::string>());
                 if (!comp) {
-                    Log::Error(fmt::format("{}: unknown component type '{}' on '{}'", source,
-                                           type->get<std::string>(), name));
+                    AuthoringReport::Problem(fmt::format("{}: unknown component type '{}' on '{}'", source,
+                                                         type->get<std::string>(), name));
                     continue;
                 }
                 for (auto m = c.begin(); m != c.end(); ++m) {
@@ -448,8 +463,9 @@ GameObject* BuildObject(const Json& j, std::int32_t sceneHandle, Transform* pare
                     if (m.key() == "enabled" && m->is_boolean()) {
                         ObjectAccess::SetEnabledFlag(*comp, m->get<bool>());
                     } else {
-                        Log::Warning(fmt::format("{}: unknown member '{}' of component '{}' ignored", source,
-                                                 m.key(), type->get<std::string>()));
+                        AuthoringReport::Problem(
+                            fmt::format("{}: unknown member '{}' of component '{}' ignored", source, m.key(),
+                                        type->get<std::string>()));
                     }
                 }
                 Ref<Component> r(comp.get());
@@ -458,7 +474,8 @@ GameObject* BuildObject(const Json& j, std::int32_t sceneHandle, Transform* pare
                     if (f->is_object()) {
                         pending.push_back({r, &*f});
                     } else {
-                        Log::Error(fmt::format("{}: \"fields\" of '{}' must be an object", source, name));
+                        AuthoringReport::Problem(
+                            fmt::format("{}: \"fields\" of '{}' must be an object", source, name));
                     }
                 }
             }
@@ -466,7 +483,7 @@ GameObject* BuildObject(const Json& j, std::int32_t sceneHandle, Transform* pare
     }
     if (auto children = j.find("children"); children != j.end()) {
         if (!children->is_array()) {
-            Log::Error(fmt::format("{}: \"children\" of '{}' must be an array", source, name));
+            AuthoringReport::Problem(fmt::format("{}: \"children\" of '{}' must be an array", source, name));
         } else {
             for (const Json& c : *children)
                 BuildObject(c, sceneHandle, &go.transform(), pending, source);
@@ -490,11 +507,11 @@ bool Parse(std::string_view text, std::string_view source, Json& out) {
         out = Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {
         // The library's text gives the line and column.
-        Log::Error(fmt::format("{}: invalid JSON: {}", source, e.what()));
+        AuthoringReport::Problem(fmt::format("{}: invalid JSON: {}", source, e.what()));
         return false;
     }
     if (!out.is_object()) {
-        Log::Error(fmt::format("{}: the top level must be a JSON object", source));
+        AuthoringReport::Problem(fmt::format("{}: the top level must be a JSON object", source));
         return false;
     }
     return true;
@@ -520,10 +537,10 @@ bool TemplateLoader::BuildScene(std::string_view json, Scene scene, std::string_
     auto objects = j.find("objects");
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (it.key() != "objects")
-            Log::Warning(fmt::format("{}: unknown member '{}' ignored", source, it.key()));
+            AuthoringReport::Problem(fmt::format("{}: unknown member '{}' ignored", source, it.key()));
     }
     if (objects == j.end() || !objects->is_array()) {
-        Log::Error(fmt::format("{}: a scene needs an \"objects\" array", source));
+        AuthoringReport::Problem(fmt::format("{}: a scene needs an \"objects\" array", source));
         return false;
     }
     World& w = World::Get();
@@ -535,6 +552,33 @@ bool TemplateLoader::BuildScene(std::string_view json, Scene scene, std::string_
     scope.sceneHandle = scene.handle();
     ApplyFields(pending, scope, source);
     w.ResumeWaking();
+    return true;
+}
+
+bool TemplateLoader::CheckScene(std::string_view json, std::string_view source) {
+    Json j;
+    if (!Parse(json, source, j)) return false;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.key() != "objects")
+            AuthoringReport::Problem(fmt::format("{}: unknown member '{}' ignored", source, it.key()));
+    }
+    auto objects = j.find("objects");
+    if (objects == j.end() || !objects->is_array()) {
+        AuthoringReport::Problem(fmt::format("{}: a scene needs an \"objects\" array", source));
+        return false;
+    }
+    std::vector<PendingFields> pending;
+    std::vector<GameObject*> roots;
+    for (const Json& o : *objects) {
+        if (GameObject* root = BuildObject(o, GameObject::kTemplateScene, nullptr, pending, source))
+            roots.push_back(root);
+    }
+    PathScope scope;
+    scope.checkedRoots = &roots;
+    ApplyFields(pending, scope, source);
+    World& w = World::Get();
+    for (GameObject* root : roots)
+        w.DestroyObjectNow(*root);
     return true;
 }
 

@@ -24,7 +24,9 @@ namespace rr::platform {
 // the template root, "" for the root itself; in a scene from the scene's roots, "Player/Body"),
 // optionally with "component": "TypeName", or {"resource": "Path/Of/Template"}; an asset as its
 // Resources path or an inline asset object; null for none.
-// Unknown members are logged and ignored; invalid JSON is a logged error and an empty result.
+// Unknown types, members and fields, values of the wrong kind and references to nothing are reported
+// (AuthoringReport: a logged error naming `source`) and skipped; invalid JSON is reported too and
+// gives an empty result.
 class TemplateLoader {
 public:
     // A template object (outside every scene); empty on error. `source` names it in log lines.
@@ -32,6 +34,10 @@ public:
     // Builds the scene's objects in `scene` (which must be the scene being loaded).
     static bool BuildScene(std::string_view json, Scene scene, std::string_view source);
     static std::shared_ptr<Asset> LoadAsset(std::string_view json, std::string_view source);
+    // Loads a scene's objects as templates (nothing wakes, no scene changes), reports what does not
+    // load, and tears them down again: the check of an authored scene. False for text that is no
+    // scene.
+    static bool CheckScene(std::string_view json, std::string_view source);
 };
 
 } // namespace rr::platform

@@ -11,7 +11,8 @@ class Component;
 class Asset;
 
 // Type names of components and assets, so authored JSON can create them and copies can be made of
-// the same dynamic type. Names are the class names, unique across the game.
+// the same dynamic type. Names are the class names, unique across the game (RR_COMPONENT_NAMED
+// gives one of two same-named classes another name).
 class TypeRegistry {
 public:
     using ComponentFactory = std::unique_ptr<Component> (*)();
@@ -55,9 +56,13 @@ private:
 //     class PlayerCar : public Behaviour {
 //         RR_COMPONENT(PlayerCar)
 //     public: ...
-#define RR_COMPONENT(T)                                                                                      \
+#define RR_COMPONENT(T) RR_COMPONENT_NAMED(T, #T)
+
+// The same under another registered name, for the rare class whose name another component already
+// registers (two namespaces, one class name): authored JSON names it by `NAME`.
+#define RR_COMPONENT_NAMED(T, NAME)                                                                          \
 public:                                                                                                      \
-    static constexpr std::string_view kTypeName = #T;                                                        \
+    static constexpr std::string_view kTypeName = NAME;                                                      \
     std::string_view TypeName() const override {                                                             \
         return kTypeName;                                                                                    \
     }                                                                                                        \
@@ -70,7 +75,7 @@ public:                                                                         
     }                                                                                                        \
                                                                                                              \
 private:                                                                                                     \
-    static inline const bool rrTypeRegistered_ = ::rr::platform::TypeRegistry::RegisterComponent<T>(#T);
+    static inline const bool rrTypeRegistered_ = ::rr::platform::TypeRegistry::RegisterComponent<T>(NAME);
 
 // The same for a shared asset type (configuration assets and the like).
 #define RR_ASSET(T)                                                                                          \

@@ -79,8 +79,16 @@ void World::ReleaseScratch() {
     --scratchDepth_;
 }
 
+// Never releases memory: the code that called into the engine may be a method of the object just
+// torn down (DestroyImmediate from a component's own method outside a frame), so the release waits
+// for the next safe point (the end of the frame, Reset, Engine::CollectDestroyed).
 void World::LeaveDispatch() {
-    if (--dispatchDepth_ == 0 && !inFrame) FlushGraveyard();
+    --dispatchDepth_;
+}
+
+void World::NoteCascadeLimit(std::string_view what, std::string_view rest) {
+    Log::Warning(fmt::format("Engine: {} still had work after {} rounds (kCascadeRoundLimit); {}", what,
+                             kCascadeRoundLimit, rest));
 }
 
 // ---- objects --------------------------------------------------------------------------------
@@ -286,12 +294,22 @@ void World::TearDownComponent(Component& c) {
     Retire(c);
 }
 
-void World::DestroyObjectNow(GameObject& root) {
+void World::DestroyObjectNow(GameObject& root, bool runHooks) {
     if (root.destroyed_) return;
     DispatchScope scope(*this);
     auto& list = Scratch();
     CollectSubtree(root, list);
-    if (!root.isTemplate()) {
+    for (GameObject* go : list)
+        go->tearingDown_ = true;
+    if (!runHooks) {
+        for (GameObject* go : list) {
+            go->activeInHierarchy_ = false;
+            for (auto& c : go->components_) {
+                if (c->routineCount_ > 0) StopRoutinesOf(*c);
+                c->live_ = false;
+            }
+        }
+    } else if (!root.isTemplate()) {
         for (GameObject* go : list)
             go->activeInHierarchy_ = false;
         for (std::size_t i = 0; i < list.size(); ++i)
@@ -309,9 +327,14 @@ void World::DestroyObjectNow(GameObject& root) {
         ReleaseScratch();
         return;
     }
-    // Callbacks may have moved objects in or out of the subtree: tear down what is there now.
-    list.clear();
-    CollectSubtree(root, list);
+    // Callbacks may have moved objects in or out of the subtree: tear down what is there now, and
+    // what moved out is no longer being destroyed.
+    auto& now = Scratch();
+    CollectSubtree(root, now);
+    for (GameObject* go : list)
+        go->tearingDown_ = false;
+    list.swap(now);
+    ReleaseScratch();
     DetachFromOwner(root);
     for (GameObject* go : list) {
         for (auto& c : go->components_)
@@ -377,7 +400,11 @@ void World::ProcessDestroyQueue() {
         std::erase_if(delayed_, [](const Delayed& d) { return !d.target; });
     }
     // OnDestroy may destroy more; those go in the same frame, a bounded number of rounds deep.
-    for (int round = 0; round < 16 && !destroyQueue_.empty(); ++round) {
+    for (int round = 0; !destroyQueue_.empty(); ++round) {
+        if (round == kCascadeRoundLimit) {
+            NoteCascadeLimit("deferred destruction", "the rest is destroyed at the end of the next frame");
+            break;
+        }
         destroyBatch_.swap(destroyQueue_);
         for (std::size_t i = 0; i < destroyBatch_.size(); ++i) {
             Object* o = destroyBatch_[i].get();
@@ -395,8 +422,11 @@ void World::ProcessDestroyQueue() {
 void World::FlushGraveyard() {
     if (dispatchDepth_ > 0) return;
     ++dispatchDepth_;
-    for (int round = 0; round < 16 && (!objectsWithDeadComponents_.empty() || !deadObjects_.empty());
-         ++round) {
+    for (int round = 0; !objectsWithDeadComponents_.empty() || !deadObjects_.empty(); ++round) {
+        if (round == kCascadeRoundLimit) {
+            NoteCascadeLimit("memory release", "the rest is released at the next safe point");
+            break;
+        }
         for (std::size_t i = 0; i < objectsWithDeadComponents_.size(); ++i) {
             GameObject* go = objectsWithDeadComponents_[i].get();
             if (!go) continue;
@@ -412,6 +442,19 @@ void World::FlushGraveyard() {
         deadObjectsSwap_.clear();
     }
     --dispatchDepth_;
+}
+
+std::size_t World::DestroyedAwaitingRelease() const {
+    std::size_t n = 0;
+    for (const auto& go : deadObjects_)
+        n += 1 + go->components_.size();
+    for (const auto& ref : objectsWithDeadComponents_) {
+        if (const GameObject* go = ref.get()) {
+            for (const auto& c : go->components_)
+                n += c && c->destroyed_ ? 1 : 0;
+        }
+    }
+    return n;
 }
 
 // ---- hierarchy ------------------------------------------------------------------------------
@@ -478,10 +521,24 @@ void World::RemoveScene(std::int32_t handle) {
     if (!s) return;
     {
         DispatchScope scope(*this);
-        for (int guard = 0; guard < 64 && !s->roots.empty(); ++guard) {
-            while (!s->roots.empty())
-                DestroyObjectNow(*s->roots.back());
+        // A round tears down the roots there at its start; their hooks may add roots for the next.
+        auto& round = Scratch();
+        for (int n = 0; !s->roots.empty(); ++n) {
+            if (n == kCascadeRoundLimit) {
+                NoteCascadeLimit(fmt::format("unloading scene '{}'", s->name),
+                                 "the objects left are destroyed without their hooks");
+                while (!s->roots.empty())
+                    DestroyObjectNow(*s->roots.back(), false);
+                break;
+            }
+            round.assign(s->roots.begin(), s->roots.end());
+            for (std::size_t i = round.size(); i-- > 0;) {
+                GameObject* go = round[i];
+                if (!go->destroyed_ && !go->transform_->parent_ && go->sceneHandle_ == handle)
+                    DestroyObjectNow(*go);
+            }
         }
+        ReleaseScratch();
     }
     formerScenes.push_back({s->handle, s->name, s->buildIndex});
     std::erase_if(scenes_, [&](const std::unique_ptr<SceneData>& p) { return p->handle == handle; });

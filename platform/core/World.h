@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rr::platform {
@@ -52,10 +53,17 @@ public:
     bool wakingSuspended() const { return suspendDepth_ > 0; }
 
     // Destruction.
-    void DestroyObjectNow(GameObject& object);
+    // Teardown with hooks (OnDisable, OnDestroy) unless `runHooks` is false (the leftovers of a
+    // teardown that reached the cascade limit).
+    void DestroyObjectNow(GameObject& object, bool runHooks = true);
     void DestroyComponentNow(Component& c);
     void ScheduleDestroy(Object& object, float delay);
+    // Releases the memory of torn-down objects and components; only when nothing is dispatching.
     void FlushGraveyard();
+    std::size_t DestroyedAwaitingRelease() const;
+    // Logs that cascading work of `what` reached kCascadeRoundLimit; `rest` says what happens to
+    // what is left.
+    static void NoteCascadeLimit(std::string_view what, std::string_view rest);
     void EnterDispatch() { ++dispatchDepth_; }
     void LeaveDispatch();
 

@@ -1,5 +1,6 @@
 #include "platform/fsm/Fsm.h"
 
+#include "platform/core/AuthoringReport.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/fsm/FsmActionRegistry.h"
@@ -69,7 +70,7 @@ void Fsm::Build() {
                                        actionDef.type);
             auto action = FsmActionRegistry::Create(actionDef.type);
             if (!action) {
-                Log::Error(fmt::format("{}: unknown action type", context));
+                AuthoringReport::Problem(fmt::format("{}: unknown action type", context));
                 continue;
             }
             action->fsm_ = this;

@@ -1,27 +1,45 @@
 #include "platform/fsm/FsmDefinition.h"
 
+#include "platform/core/AuthoringReport.h"
 #include "platform/core/Log.h"
 #include "platform/io/JsonUtil.h"
 
+#include <algorithm>
 #include <fmt/format.h>
+#include <initializer_list>
+#include <string_view>
 
 namespace rr::platform::fsm {
 
 namespace {
 
+// Members a part of a machine may have; any other is a misspelling that would silently drop out.
+void ReportUnknownMembers(const nlohmann::ordered_json& json, std::initializer_list<std::string_view> known,
+                          std::string_view what, std::string_view context) {
+    if (!json.is_object()) return;
+    for (const auto& [key, value] : json.items()) {
+        (void)value;
+        if (std::find(known.begin(), known.end(), key) == known.end())
+            AuthoringReport::Problem(
+                fmt::format("{}: unknown member \"{}\" of {} ignored", context, key, what));
+    }
+}
+
 std::vector<FsmTransitionDef> ReadTransitions(const nlohmann::ordered_json& json, std::string_view context) {
     std::vector<FsmTransitionDef> transitions;
     if (json.is_null()) return transitions;
     if (!json.is_array()) {
-        Log::Error(fmt::format("{}: transitions must be an array", context));
+        AuthoringReport::Problem(fmt::format("{}: transitions must be an array", context));
         return transitions;
     }
     for (const auto& t : json) {
         if (!t.is_object() || !t.contains("event") || !t["event"].is_string() || !t.contains("to") ||
             !t["to"].is_string() || t["event"].get<std::string>().empty()) {
-            Log::Error(fmt::format("{}: transition {} needs \"event\" and \"to\"", context, t.dump()));
+            AuthoringReport::Problem(
+                fmt::format("{}: transition {} needs \"event\" and \"to\"", context, t.dump()));
             continue;
         }
+        ReportUnknownMembers(t, {"event", "to"}, "a transition", context);
         FsmTransitionDef def;
         def.event = t["event"].get<std::string>();
         def.to = t["to"].get<std::string>();
@@ -36,8 +54,8 @@ void ResolveTargets(std::vector<FsmTransitionDef>& transitions, const FsmDefinit
     for (auto it = transitions.begin(); it != transitions.end();) {
         it->toState = def.FindState(it->to);
         if (it->toState < 0) {
-            Log::Error(fmt::format("{}: transition on \"{}\" goes to unknown state \"{}\"", context,
-                                   it->event, it->to));
+            AuthoringReport::Problem(fmt::format("{}: transition on \"{}\" goes to unknown state \"{}\"",
+                                                 context, it->event, it->to));
             it = transitions.erase(it);
         } else {
             ++it;
@@ -57,7 +75,7 @@ std::shared_ptr<const FsmDefinition> FsmDefinition::Parse(std::string_view text,
     std::string error;
     const auto json = JsonUtil::Parse(text, &error);
     if (!json) {
-        Log::Error(fmt::format("{}: machine is not valid JSON: {}", context, error));
+        AuthoringReport::Problem(fmt::format("{}: machine is not valid JSON: {}", context, error));
         return nullptr;
     }
     return FromJson(*json, context);
@@ -66,41 +84,45 @@ std::shared_ptr<const FsmDefinition> FsmDefinition::Parse(std::string_view text,
 std::shared_ptr<const FsmDefinition> FsmDefinition::FromJson(const nlohmann::ordered_json& json,
                                                              std::string_view context) {
     if (!json.is_object() || !json.contains("states") || !json["states"].is_array()) {
-        Log::Error(fmt::format("{}: a machine needs a \"states\" array", context));
+        AuthoringReport::Problem(fmt::format("{}: a machine needs a \"states\" array", context));
         return nullptr;
     }
     auto def = std::make_shared<FsmDefinition>();
     if (const auto name = json.find("name"); name != json.end()) {
         if (!name->is_string()) {
-            Log::Error(
+            AuthoringReport::Problem(
                 fmt::format("{}: the machine's \"name\" must be a string, not {}", context, name->dump()));
             return nullptr;
         }
         def->name = name->get<std::string>();
     }
     std::string where = fmt::format("{} (machine \"{}\")", context, def->name);
+    ReportUnknownMembers(json, {"name", "startState", "variables", "globals", "globalTransitions", "states"},
+                         "a machine", where);
     def->variables.LoadJson(json.value("variables", nlohmann::ordered_json()), where);
     if (json.contains("globals")) def->globals = json["globals"];
 
     for (const auto& s : json["states"]) {
         if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
-            Log::Error(fmt::format("{}: state {} needs a \"name\"", where, s.dump()));
+            AuthoringReport::Problem(fmt::format("{}: state {} needs a \"name\"", where, s.dump()));
             continue;
         }
         FsmStateDef state;
         state.name = s["name"].get<std::string>();
         if (def->FindState(state.name) >= 0) {
-            Log::Error(fmt::format("{}: state \"{}\" is declared twice", where, state.name));
+            AuthoringReport::Problem(fmt::format("{}: state \"{}\" is declared twice", where, state.name));
             continue;
         }
         std::string stateWhere = fmt::format("{} state \"{}\"", where, state.name);
+        ReportUnknownMembers(s, {"name", "actions", "transitions"}, "a state", stateWhere);
         if (s.contains("actions")) {
             if (!s["actions"].is_array())
-                Log::Error(fmt::format("{}: actions must be an array", stateWhere));
+                AuthoringReport::Problem(fmt::format("{}: actions must be an array", stateWhere));
             else
                 for (const auto& a : s["actions"]) {
                     if (!a.is_object() || !a.contains("type") || !a["type"].is_string()) {
-                        Log::Error(fmt::format("{}: action {} needs a \"type\"", stateWhere, a.dump()));
+                        AuthoringReport::Problem(
+                            fmt::format("{}: action {} needs a \"type\"", stateWhere, a.dump()));
                         continue;
                     }
                     FsmActionDef action;
@@ -124,7 +146,8 @@ std::shared_ptr<const FsmDefinition> FsmDefinition::FromJson(const nlohmann::ord
         auto start =
             json["startState"].is_string() ? def->FindState(json["startState"].get<std::string>()) : -1;
         if (start < 0)
-            Log::Error(fmt::format("{}: unknown start state {}", where, json["startState"].dump()));
+            AuthoringReport::Problem(
+                fmt::format("{}: unknown start state {}", where, json["startState"].dump()));
         def->startState = start < 0 ? 0 : start;
     }
     if (def->states.empty()) Log::Warning(fmt::format("{}: machine has no states", where));

@@ -1,5 +1,6 @@
 #include "platform/fsm/FsmParamReader.h"
 
+#include "platform/core/AuthoringReport.h"
 #include "platform/core/Log.h"
 #include "platform/fsm/EventTarget.h"
 #include "platform/fsm/GlobalVariables.h"
@@ -28,7 +29,7 @@ const nlohmann::ordered_json& FsmParamReader::Raw(std::string_view name) {
 }
 
 void FsmParamReader::Error(std::string_view name, std::string_view what) {
-    Log::Error(fmt::format("{}: parameter \"{}\": {}", context_, name, what));
+    AuthoringReport::Problem(fmt::format("{}: parameter \"{}\": {}", context_, name, what));
     ok_ = false;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/fsm/GlobalVariables.h"
 
+#include "platform/core/AuthoringReport.h"
 #include "platform/core/Log.h"
 #include "platform/fsm/FsmResetHook.h"
 
@@ -110,7 +111,8 @@ bool GlobalVariables::DeclareFromJson(const nlohmann::ordered_json& json, std::s
         auto& v = parsed.At(i);
         auto type = v.value.Type();
         if (type != VarType::Int && type != VarType::Bool && type != VarType::String) {
-            Log::Error(fmt::format("{}: global \"{}\" must be int, bool or string", context, v.name));
+            AuthoringReport::Problem(
+                fmt::format("{}: global \"{}\" must be int, bool or string", context, v.name));
             ok = false;
             continue;
         }

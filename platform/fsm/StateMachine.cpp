@@ -1,5 +1,6 @@
 #include "platform/fsm/StateMachine.h"
 
+#include "platform/core/AuthoringReport.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -129,7 +130,8 @@ void StateMachine::ApplyFields() {
     for (const auto& field : variables_) {
         auto* v = vars.Find(field.name);
         if (!v) {
-            Log::Error(fmt::format("StateMachine \"{}\": no variable \"{}\" to set", fsmName_, field.name));
+            AuthoringReport::Problem(
+                fmt::format("StateMachine \"{}\": no variable \"{}\" to set", fsmName_, field.name));
             continue;
         }
         auto& value = v->value;
@@ -145,8 +147,8 @@ void StateMachine::ApplyFields() {
                                     ? FsmValue::SceneObject(AsSceneObject(o))
                                     : FsmValue::Object(FsmObjectRef(o)));
         } else if (!value.ParseText(field.value)) {
-            Log::Error(fmt::format("StateMachine \"{}\": \"{}\" is not a {} value for \"{}\"", fsmName_,
-                                   field.value, ToString(value.Type()), field.name));
+            AuthoringReport::Problem(fmt::format("StateMachine \"{}\": \"{}\" is not a {} value for \"{}\"",
+                                                 fsmName_, field.value, ToString(value.Type()), field.name));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/fsm/VariableSet.h"
 
+#include "platform/core/AuthoringReport.h"
 #include "platform/core/Log.h"
 
 #include <fmt/format.h>
@@ -148,13 +149,13 @@ std::string StringField(const nlohmann::ordered_json& entry, const char* name) {
 bool VariableSet::LoadJson(const nlohmann::ordered_json& json, std::string_view context) {
     if (json.is_null()) return true;
     if (!json.is_array()) {
-        Log::Error(fmt::format("{}: \"variables\" must be an array", context));
+        AuthoringReport::Problem(fmt::format("{}: \"variables\" must be an array", context));
         return false;
     }
     bool ok = true;
     for (const auto& entry : json) {
         auto fail = [&](std::string_view why) {
-            Log::Error(fmt::format("{}: variable {}: {}", context, entry.dump(), why));
+            AuthoringReport::Problem(fmt::format("{}: variable {}: {}", context, entry.dump(), why));
             ok = false;
         };
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
@@ -162,6 +163,12 @@ bool VariableSet::LoadJson(const nlohmann::ordered_json& json, std::string_view 
             continue;
         }
         auto name = entry["name"].get<std::string>();
+        for (const auto& [key, member] : entry.items()) {
+            (void)member;
+            if (key != "name" && key != "type" && key != "value" && key != "enumType" && key != "elementType")
+                AuthoringReport::Problem(
+                    fmt::format("{}: variable \"{}\": unknown member \"{}\" ignored", context, name, key));
+        }
         auto typeText = StringField(entry, "type");
         auto type = ParseVarType(typeText);
         if (!type) {
@@ -173,7 +180,7 @@ bool VariableSet::LoadJson(const nlohmann::ordered_json& json, std::string_view 
             auto enumName = StringField(entry, "enumType");
             enumType = FsmEnumType::Find(enumName);
             if (!enumType)
-                Log::Warning(
+                AuthoringReport::Problem(
                     fmt::format("{}: variable \"{}\": unknown enum type \"{}\"", context, name, enumName));
         }
         FsmValue value(*type);

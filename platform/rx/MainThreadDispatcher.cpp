@@ -18,9 +18,12 @@ struct Queue {
     bool runningNow = false; // main thread only
 };
 
+// Never destroyed: worker threads (the remote-configuration service's among them) may still post
+// while the process exits and static destructors run; they must never meet a torn-down queue.
+// What they post then stays queued and is never run nor destroyed.
 Queue& State() {
-    static Queue queue;
-    return queue;
+    static Queue* queue = new Queue;
+    return *queue;
 }
 
 } // namespace
@@ -64,9 +67,16 @@ void MainThreadDispatcher::RunPending() {
 
 void MainThreadDispatcher::Clear() {
     auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.pending.clear();
-    state.running.clear();
+    std::vector<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(state.mutex);
+        dropped.swap(state.pending);
+    }
+    // Outside the lock: what a dropped action owns may post again as it goes.
+    dropped.clear();
+    std::vector<std::function<void()>> running;
+    running.swap(state.running);
+    running.clear();
 }
 
 } // namespace rr::platform::rx

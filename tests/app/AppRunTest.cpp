@@ -155,6 +155,22 @@ TEST(AppRun, AStopSignalEndsTheRunAndSavesIt) {
     }
 }
 
+TEST(AppRun, AnAuthoredFileWithAProblemStopsTheBootBeforeTheGameStarts) {
+    test::TempFolder temp;
+    SetContentCheck([] {
+        return std::vector<content::AuthoredFileProblem>{
+            {"templates/late.json", "templates/late.json: unknown field 'speeed'"},
+            {"quests/other.json", "other"}};
+    });
+    const auto result = RunOn(temp.path());
+    SetContentCheck(nullptr);
+    EXPECT_EQ(result.code, 1);
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_EQ(LastLine(result.err), "rescue-run: the authored content has 2 problems, the first in "
+                                    "templates/late.json: templates/late.json: unknown field 'speeed'");
+    EXPECT_FALSE(std::filesystem::exists(temp / "prefs.json")) << "nothing was started or saved";
+}
+
 // Boots with a "GameManager" template that cannot be loaded; answers the app's exit code.
 int BootWithoutAGameManager(const std::string& dir) {
     content::GameContent::Register();

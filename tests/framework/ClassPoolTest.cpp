@@ -1,5 +1,6 @@
 #include "framework/pools/ClassPool.h"
 
+#include "framework/lifetime/DisposableAction.h"
 #include "framework/pools/ClassPoolExtensions.h"
 #include "framework/pools/ClassPoolItem.h"
 #include "framework/pools/CollectionExtension.h"
@@ -92,6 +93,40 @@ TEST(ClassPoolTest, RemoveItemsLetsTheActionRemoveFromTheSource) {
     auto scratch = ClassPool::SpawnExists<std::vector<int>>();
     ASSERT_NE(scratch, nullptr);
     EXPECT_TRUE(scratch->empty());
+}
+
+struct Twice : Counter {};
+
+TEST(ClassPoolTest, ASecondDespawnOfAnIdleInstanceIsIgnored) {
+    // Enough instances that the pool's index of idle ones grows and moves entries around.
+    std::vector<std::shared_ptr<Twice>> spawned;
+    for (int i = 0; i < 40; ++i)
+        spawned.push_back(ClassPool::Spawn<Twice>());
+    for (const auto& item : spawned)
+        ClassPool::Despawn(item);
+    for (int i = 0; i < 40; i += 3)
+        ClassPool::Despawn(spawned[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(ClassPoolItem<Twice>::Instance().Count(), 40);
+    EXPECT_EQ(spawned[0]->releases, 1);
+
+    // Handed out once each; after a spawn the instance may go back again.
+    std::vector<std::shared_ptr<Twice>> again;
+    for (int i = 0; i < 40; ++i)
+        again.push_back(ClassPool::Spawn<Twice>());
+    std::sort(again.begin(), again.end());
+    EXPECT_EQ(std::adjacent_find(again.begin(), again.end()), again.end());
+    ClassPool::Despawn(again[0]);
+    EXPECT_EQ(ClassPoolItem<Twice>::Instance().Count(), 1);
+    EXPECT_EQ(ClassPool::Spawn<Twice>(), again[0]);
+
+    // A handle disposed and despawned twice comes out of its pool once.
+    auto handle = ClassPool::Spawn<DisposableAction>();
+    handle->Initialize([] {});
+    handle->MakeDespawn();
+    handle->MakeDespawn();
+    auto first = ClassPool::Spawn<DisposableAction>();
+    auto second = ClassPool::Spawn<DisposableAction>();
+    EXPECT_NE(first, second);
 }
 
 struct Kept {};

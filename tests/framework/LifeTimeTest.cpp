@@ -1,9 +1,11 @@
 #include "framework/lifetime/LifeTime.h"
 
+#include "framework/gamesystem/GameController.h"
 #include "framework/lifetime/DisposableAction.h"
 #include "framework/lifetime/LifeTimeDefinition.h"
 #include "framework/lifetime/RxExtension.h"
 #include "framework/lifetime/RxLifetimeExtension.h"
+#include "framework/views/ViewModel.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -177,6 +179,78 @@ TEST_F(LifeTimeTest, ReleaseFromInsideTheRunningReleaseIsLeftToIt) {
 
     definition.Terminate();
     EXPECT_EQ(log, (std::vector<std::string>{"c2", "c1", "d1"}));
+}
+
+TEST_F(LifeTimeTest, AnOwnerFreedByItsOwnCleanUpsStillEndsEverything) {
+    // The owner is held only by `holder`, which one of its entries lets go of.
+    struct Owner {
+        LifeTimeDefinition definition;
+    };
+    struct Case {
+        const char* what;
+        bool byDisposal;
+        bool reopen;
+    };
+    const Case cases[] = {
+        {"freed by a clean-up, terminated", false, false},
+        {"freed by a clean-up, released", false, true},
+        {"freed by a disposal, terminated", true, false},
+        {"freed by a disposal, released", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        auto holder = std::make_shared<Owner>();
+        auto& lifeTime = *holder->definition.LifeTime();
+        lifeTime.AddDispose(Disposal("d1"));
+        lifeTime.AddCleanUpAction(Clean("c1"));
+        if (c.byDisposal)
+            lifeTime.AddDispose(Disposal("free", [&] { holder.reset(); }));
+        else
+            lifeTime.AddCleanUpAction(Clean("free", [&] { holder.reset(); }));
+        lifeTime.AddCleanUpAction(Clean("c2"));
+        lifeTime.AddDispose(Disposal("d2"));
+        auto& definition = holder->definition;
+        if (c.reopen)
+            definition.Release();
+        else
+            definition.Terminate();
+        EXPECT_FALSE(holder);
+        EXPECT_EQ(log, c.byDisposal ? (std::vector<std::string>{"c2", "c1", "d2", "free", "d1"})
+                                    : (std::vector<std::string>{"c2", "free", "c1", "d2", "d1"}));
+    }
+
+    log.clear();
+    auto service = std::make_shared<GameController>();
+    service->LifeTime()->AddCleanUpAction(Clean("c1"));
+    service->LifeTime()->AddCleanUpAction(Clean("free", [&] { service.reset(); }));
+    service->Dispose();
+    EXPECT_EQ(log, (std::vector<std::string>{"free", "c1"}));
+
+    // A view model's binding ends with the model cell released and its own release step run.
+    class Binding final : public ViewModel<int> {
+    public:
+        std::function<void()> onBound;
+        std::function<void()> onReleased;
+
+    protected:
+        void OnInitialize(const int&) override { LifeTime()->AddCleanUpAction(onBound); }
+        void OnRelease() override {
+            if (onReleased) onReleased();
+        }
+    };
+    log.clear();
+    auto binding = std::make_shared<Binding>();
+    binding->Initialize(3);
+    auto watch = binding->Model().Subscribe([](int) {}, [](std::exception_ptr) {},
+                                            [&] { log.push_back("model completed"); });
+    binding->onBound = Clean("free", [&] { binding.reset(); });
+    binding->onReleased = Clean("released");
+    binding->Initialize(4); // registers the freeing clean-up for the binding of 4
+    log.clear();
+    binding->Release();
+    EXPECT_FALSE(binding);
+    EXPECT_EQ(log, (std::vector<std::string>{"free", "released"}));
 }
 
 TEST_F(LifeTimeTest, AddToTiesAHandleToTheLifetime) {

@@ -150,6 +150,42 @@ TEST_F(ObjectPoolTest, PoolableCopiesOfAComponentPoolReleaseOnReturn) {
     EXPECT_FALSE(copy->gameObject().activeSelf());
 }
 
+TEST_F(ObjectPoolTest, ACopyOfAComponentTemplateGoesBackHoweverItIsHandedBack) {
+    struct Case {
+        const char* what;
+        void (*despawn)(const Ref<PooledMarker>& copy);
+    };
+    const Case cases[] = {
+        {"the component, to the registry",
+         [](const Ref<PooledMarker>& copy) { ObjectPool::Despawn(Ref<platform::Object>(copy)); }},
+        {"the component, through the shorthand",
+         [](const Ref<PooledMarker>& copy) { ObjectPoolExtension::Despawn(copy); }},
+        {"its scene object, to the registry",
+         [](const Ref<PooledMarker>& copy) {
+             ObjectPool::Despawn(Ref<platform::Object>(Ref<GameObject>(&copy->gameObject())));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto marker = Template(c.what)->GetComponent<PooledMarker>();
+        auto spawn = [&] {
+            return ObjectPool::Spawn(Ref<platform::Object>(marker), Vector3{}, Quaternion::identity(),
+                                     nullptr, false);
+        };
+        auto copy = spawn().As<PooledMarker>();
+        ASSERT_TRUE(copy);
+        auto pool = ObjectPool::PoolOfTemplate(marker);
+        EXPECT_EQ(ObjectPool::PoolOf(Ref<GameObject>(&copy->gameObject())), pool);
+        c.despawn(copy);
+        EXPECT_EQ(pool->idleCount(), 1u);
+        EXPECT_EQ(copy->releases, 1);
+        EXPECT_FALSE(ObjectPool::PoolOf(Ref<platform::Object>(copy)));
+        // Kept as the component it was spawned as.
+        EXPECT_EQ(spawn(), Ref<platform::Object>(copy));
+        EXPECT_EQ(pool->total(), 1);
+    }
+}
+
 TEST_F(ObjectPoolTest, UnlinkedObjectsAreOnlyDeactivatedOrDestroyed) {
     struct Case {
         bool destroy;

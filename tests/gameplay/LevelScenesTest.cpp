@@ -8,6 +8,7 @@
 #include "gameplay/health/HealthDealers.h"
 #include "gameplay/health/HealthMessages.h"
 #include "gameplay/health/HealthSystemComponent.h"
+#include "gameplay/vehicle/CameraFollow.h"
 #include "gameplay/vehicle/PlayerCar.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
@@ -103,6 +104,26 @@ TEST_F(LevelScenesTest, TheLevelsMachineMarksTheLevelLoadedAndFollowsItsState) {
     platform::rx::MessageBroker::Default().Publish(HealthInfluenceMessage(1, true, true, 1.0f));
     EXPECT_EQ(machine->ActiveStateName(), "Playing");
     EXPECT_TRUE(PlayerCar::instance().Value()->enabled());
+}
+
+TEST_F(LevelScenesTest, TheLevelsCameraIsTheVehiclesOwnFollowerAtItsOffset) {
+    Boot();
+    auto* camera = CameraFollow::instance().get();
+    ASSERT_TRUE(camera);
+    auto* car = PlayerCar::instance().Value().get();
+    ASSERT_TRUE(car);
+    EXPECT_EQ(camera->gameObject().name(), "Main Camera");
+    EXPECT_EQ(camera->target.get(), &car->transform());
+    EXPECT_TRUE(camera->camera);
+    EXPECT_FLOAT_EQ(camera->offsetX, 12.6f);
+    EXPECT_FLOAT_EQ(camera->offsetY, 15.4f);
+    EXPECT_FLOAT_EQ(camera->offsetZ, 0.0f);
+    StepFrames(5);
+    const auto expected = car->transform().position() + platform::Vector3(12.6f, 15.4f, 0.0f);
+    const auto at = camera->transform().position();
+    EXPECT_NEAR(at.x, expected.x, 1e-3f);
+    EXPECT_NEAR(at.y, expected.y, 1e-3f);
+    EXPECT_NEAR(at.z, expected.z, 1e-3f);
 }
 
 TEST_F(LevelScenesTest, BordersKeepAnUnsteeredVehicleOnTheRoad) {

@@ -8,6 +8,7 @@
 #include "gameplay/vehicle/RigidbodyCenterOverrider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instantiate.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/input/ScriptedInput.h"
@@ -385,6 +386,49 @@ TEST_F(PlayerCarTest, AVehicleThatGoesAwayDoesNotDie) {
     platform::DestroyImmediate(Ref<GameObject>(&car->gameObject()));
     EXPECT_TRUE(states.empty());
     EXPECT_FALSE(log.Contains("Car Death"));
+    watch->Dispose();
+}
+
+TEST_F(PlayerCarTest, AVehicleDestroyedAtTheEndOfTheFrameOrWithItsSceneDoesNotDie) {
+    std::vector<GameplayState> states;
+    auto watch = MessageBroker::Default().Receive<ActivateGameplayStateMessage>().Subscribe(
+        [&](const ActivateGameplayStateMessage& m) { states.push_back(m.GameplayState); });
+    auto car = Spawn();
+    StepFrames(1);
+    platform::Destroy(Ref<GameObject>(&car->gameObject()));
+    StepFrames(1);
+    EXPECT_FALSE(car);
+
+    auto level = platform::SceneManager::CreateScene("PlayerCarTest_Level");
+    auto unloaded = Spawn();
+    ASSERT_TRUE(
+        platform::SceneManager::MoveGameObjectToScene(Ref<GameObject>(&unloaded->gameObject()), level));
+    StepFrames(1);
+    platform::SceneManager::UnloadSceneAsync(level);
+    StepFrames(1);
+    EXPECT_FALSE(unloaded);
+    EXPECT_TRUE(states.empty());
+    EXPECT_FALSE(log.Contains("Car Death"));
+    watch->Dispose();
+}
+
+TEST_F(PlayerCarTest, AVehicleDeactivatedAtZeroHealthDiesAndStaysDeadWhenActivatedAgain) {
+    auto car = Spawn();
+    StepFrames(1);
+    std::vector<GameplayState> states;
+    auto watch = MessageBroker::Default().Receive<ActivateGameplayStateMessage>().Subscribe(
+        [&](const ActivateGameplayStateMessage& m) { states.push_back(m.GameplayState); });
+    auto& root = car->gameObject();
+    root.SetActive(false); // its health drops to the floor with it
+    EXPECT_FALSE(Health(*car).Alive().Value());
+    EXPECT_EQ(states, (std::vector<GameplayState>{GameplayState::Failed}));
+    EXPECT_TRUE(log.Contains("Car Death"));
+
+    root.SetActive(true);
+    StepFrames(3);
+    EXPECT_FALSE(car->enabled()) << "no driving on at zero health";
+    EXPECT_FALSE(car->movement());
+    EXPECT_EQ(states, (std::vector<GameplayState>{GameplayState::Failed}));
     watch->Dispose();
 }
 

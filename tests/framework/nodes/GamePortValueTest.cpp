@@ -1,11 +1,14 @@
 #include "framework/nodes/GamePortValue.h"
 
 #include "framework/context/EntityContext.h"
+#include "framework/nodes/TypeDataBrodcaster.h"
 #include "tests/support/LogCapture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rr::framework {
@@ -146,6 +149,63 @@ TEST(GamePortValueTest, AWriterConnectedDuringTheWalkReceivesTheSamePublish) {
     port->Connect(first);
     port->Publish(Hit{1});
     EXPECT_EQ(late->publishes, 1);
+}
+
+// Writes its name into a journal on each call, then runs its hook.
+class JournalWriter final : public IContextWriter {
+public:
+    JournalWriter(std::string name, std::vector<std::string>& journal)
+        : name_(std::move(name)), journal_(journal) {}
+    void PublishValue(const ContextType&, const void*) override { Called(); }
+    void CleanUp() override { Called(); }
+    std::function<void()> hook;
+
+private:
+    void Called() {
+        journal_.push_back(name_);
+        if (auto once = std::exchange(hook, nullptr)) once();
+    }
+    std::string name_;
+    std::vector<std::string>& journal_;
+};
+
+TEST(GamePortValueTest, AWriterDisconnectedDuringTheWalkLeavesTheNextOnesReached) {
+    struct Case {
+        const char* what;
+        bool cleanUp;
+        bool itself; // else the first writer disconnects the second one, which it has not reached
+    };
+    const Case cases[] = {
+        {"publish, a writer disconnects itself", false, true},
+        {"clean-up, a writer disconnects itself", true, true},
+        {"publish, a later writer is disconnected", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> journal;
+        TypeDataBrodcaster broadcaster;
+        auto a = std::make_shared<JournalWriter>("a", journal);
+        auto b = std::make_shared<JournalWriter>("b", journal);
+        auto d = std::make_shared<JournalWriter>("d", journal);
+        for (const auto& writer : {a, b, d})
+            broadcaster.Connect(writer);
+        auto& leaving = c.itself ? *a : *b;
+        a->hook = [&] { broadcaster.Disconnect(leaving); };
+        auto walk = [&] {
+            if (c.cleanUp)
+                broadcaster.CleanUp();
+            else
+                broadcaster.Publish(Hit{1});
+        };
+        walk();
+        EXPECT_EQ(journal, c.itself ? (std::vector<std::string>{"a", "b", "d"})
+                                    : (std::vector<std::string>{"a", "d"}));
+        EXPECT_EQ(broadcaster.WriterCount(), 2u);
+        journal.clear();
+        walk();
+        EXPECT_EQ(journal,
+                  c.itself ? (std::vector<std::string>{"b", "d"}) : (std::vector<std::string>{"a", "d"}));
+    }
 }
 
 } // namespace

@@ -195,6 +195,43 @@ TEST(RecycleReactivePropertyTest, WalksStaySoundWhenObserversChangeTheTable) {
     }
 }
 
+TEST(RecycleReactivePropertyTest, ASubscriptionMadeWhileTheCellIsReleasedOutlivesTheRelease) {
+    // b subscribes while a is being completed: a newcomer (c), and a itself once more.
+    struct Case {
+        const char* what;
+        bool again;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"a new observer", false, "a! b! c5"},
+        {"the completed observer again", true, "a! b! a5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> log;
+        auto a = std::make_shared<LogObserver>("a", log);
+        auto b = std::make_shared<LogObserver>("b", log);
+        auto newcomer = std::make_shared<LogObserver>("c", log);
+        RecycleReactiveProperty<int> cell;
+        cell.SetValue(1);
+        cell.Subscribe(a);
+        cell.Subscribe(b);
+        log.clear();
+        DisposablePtr late;
+        a->onCompleted = [&] {
+            if (!late) late = cell.Subscribe(c.again ? a : newcomer);
+        };
+        cell.Release();
+        EXPECT_FALSE(cell.HasValue());
+        cell.SetValue(5);
+        EXPECT_EQ(Join(log), c.log);
+        // The late handle ends it like any other.
+        log.clear();
+        late->Dispose();
+        EXPECT_EQ(Join(log), c.again ? "a!" : "c!");
+    }
+}
+
 TEST(RecycleReactivePropertyTest, ObserverFailurePropagatesAndLeavesTheCellConsistent) {
     RecycleReactiveProperty<int> cell;
     std::vector<std::string> log;

@@ -54,6 +54,22 @@ public:
         log.push_back(name + "2");
     }
 
+    // Takes every idle task out of the pool and puts them back: a task returned twice would come
+    // out twice. Answers how many there were.
+    static std::size_t ExpectEachIdleTaskOnce() {
+        std::vector<std::shared_ptr<GameRoutineTask>> drained;
+        std::set<GameRoutineTask*> distinct;
+        while (auto task = ClassPool::SpawnExists<GameRoutineTask>()) {
+            distinct.insert(task.get());
+            drained.push_back(std::move(task));
+        }
+        EXPECT_EQ(distinct.size(), drained.size());
+        const std::size_t idle = drained.size();
+        for (auto& task : drained)
+            ClassPool::Despawn<GameRoutineTask>(std::move(task));
+        return idle;
+    }
+
     std::vector<std::string> log;
     GameRoutine phase{RoutineType::Update};
 };
@@ -177,6 +193,72 @@ TEST_F(GameRoutineTest, StoppingARoutineFromItsOwnStep) {
     }
 }
 
+TEST_F(GameRoutineTest, RoutinesStartedByAFirstStepInsideTheCallCanBeStoppedAndEnd) {
+    // The outer routine's first step runs inside its start and starts two more (one of them at once
+    // too), which are given larger ids before the outer one is done starting.
+    std::int32_t inner[2] = {};
+    auto outer = [&](int steps) -> Routine {
+        inner[0] = phase.AddRoutine(Steps("i", steps), true);
+        inner[1] = phase.AddRoutine(Steps("j", steps), false);
+        for (int k = 0; k < steps; ++k)
+            co_yield nullptr;
+    };
+    for (bool stop : {true, false}) {
+        SCOPED_TRACE(stop ? "stopped" : "left to end");
+        log.clear();
+        const auto first = phase.AddRoutine(outer(stop ? 50 : 2), true);
+        ASSERT_LT(first, inner[0]);
+        EXPECT_EQ(phase.ActiveCount(), 3u);
+        if (stop) {
+            for (const auto id : {first, inner[0], inner[1]})
+                EXPECT_TRUE(phase.CancelRoutine(id)) << id;
+            log.clear();
+            Passes(2);
+            EXPECT_EQ(Log(), "| |");
+        } else {
+            Passes(4);
+        }
+        EXPECT_EQ(phase.ActiveCount(), 0u);
+        for (const auto id : {first, inner[0], inner[1]})
+            EXPECT_FALSE(phase.CancelRoutine(id)) << id;
+    }
+}
+
+TEST_F(GameRoutineTest, ClearingThePhaseFromInsideAStepEndsEveryRoutineOnce) {
+    // A reset from a step of a pass (before, at and after other routines of the list) or from a
+    // first step run inside the start call.
+    auto clears = [&](std::string name) -> Routine {
+        log.push_back(name);
+        phase.Clear();
+        co_yield nullptr;
+        log.push_back(name + " again");
+    };
+    for (bool insideTheCall : {false, true}) {
+        SCOPED_TRACE(insideTheCall ? "first step inside the call" : "inside a pass");
+        phase.AddRoutine(Steps("a", 9), false);
+        Pass();
+        log.clear();
+        phase.AddRoutine(clears("reset"), insideTheCall);
+        phase.AddRoutine(Steps("b", 9), false);
+        Passes(3);
+        EXPECT_EQ(Log(), insideTheCall ? "reset | b1 | b2 | b3" : "| a2 reset | |");
+        EXPECT_EQ(phase.ActiveCount(), insideTheCall ? 1u : 0u);
+        phase.Clear();
+    }
+
+    // Two later routines have tasks of their own: stopping one leaves the other running.
+    log.clear();
+    const auto x = phase.AddRoutine(Steps("x", 9), false);
+    phase.AddRoutine(Steps("y", 9), false);
+    Pass();
+    EXPECT_TRUE(phase.CancelRoutine(x));
+    Pass();
+    EXPECT_EQ(Log(), "| x1 y1 | y2");
+    phase.Clear();
+
+    ExpectEachIdleTaskOnce();
+}
+
 TEST_F(GameRoutineTest, AStaleStopRequestLeavesAReusedTaskRunning) {
     const auto first = phase.AddRoutine(Steps("a", 0), false);
     Pass();
@@ -247,17 +329,7 @@ TEST_F(GameRoutineTest, EveryTaskGoesBackToThePoolOnce) {
     Passes(3);
     EXPECT_EQ(phase.ActiveCount(), 0u);
 
-    // A task returned twice would come out of the pool twice.
-    std::vector<std::shared_ptr<GameRoutineTask>> drained;
-    std::set<GameRoutineTask*> distinct;
-    while (auto task = ClassPool::SpawnExists<GameRoutineTask>()) {
-        distinct.insert(task.get());
-        drained.push_back(std::move(task));
-    }
-    EXPECT_EQ(distinct.size(), drained.size());
-    EXPECT_GE(drained.size(), 5u);
-    for (auto& task : drained)
-        ClassPool::Despawn<GameRoutineTask>(std::move(task));
+    EXPECT_GE(ExpectEachIdleTaskOnce(), 5u);
 }
 
 TEST_F(GameRoutineTest, EndedRoutinesLeaveTheirFramesForTheNextOnes) {

@@ -1,6 +1,7 @@
 #include "framework/views/UiView.h"
 
 #include "framework/lifetime/RxLifetimeExtension.h"
+#include "framework/routines/GameRoutineManager.h"
 #include "framework/views/UiValueExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instantiate.h"
@@ -10,6 +11,7 @@
 #include "tests/support/EngineFixture.h"
 
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -39,6 +41,10 @@ public:
     std::vector<std::int64_t> drawFrames;
     int releases = 0;
     bool failNextDraw = false;
+    // Runs once, at the end of the next drawing.
+    std::function<void()> afterNextDraw;
+
+    bool RedrawPending() const { return updateDisposable != nullptr; }
 
 protected:
     void OnInitialize(const CounterModelPtr& model) override {
@@ -53,6 +59,7 @@ protected:
         if (std::exchange(failNextDraw, false)) throw std::runtime_error("broken widget");
         drawFrames.push_back(Time::frameCount());
         UiValueExtensions::SetValue(label, ModelValue()->count.Value());
+        if (auto then = std::exchange(afterNextDraw, nullptr)) then();
         co_return;
     }
 };
@@ -257,6 +264,36 @@ TEST_F(UiViewTest, ImmediateUpdateDrawsInsideTheRequest) {
     model->count.SetValue(4); // pending: drawn once more after the window
     StepFrames(3);
     EXPECT_EQ(Shown(), "4");
+}
+
+TEST_F(UiViewTest, ImmediateDrawingThatRebindsOrReleasesTheView) {
+    view->immediateUpdate = true;
+    const auto& phase = GameRoutineManager::GetRoutine(view->updateType);
+    const std::size_t idle = phase.ActiveCount();
+
+    // Rebinding from inside the drawing draws the new model at once, and only it from then on.
+    CounterModelPtr second;
+    view->afterNextDraw = [&] { second = Bind(2); };
+    auto first = Bind(1);
+    EXPECT_EQ(Draws(), 2u);
+    EXPECT_EQ(Shown(), "2");
+    EXPECT_EQ(phase.ActiveCount(), idle + 1);
+    StepFrames(3);
+    first->count.SetValue(10);
+    StepFrames(3);
+    EXPECT_EQ(Shown(), "2");
+    second->count.SetValue(20);
+    StepFrames(3);
+    EXPECT_EQ(Shown(), "20");
+
+    // Releasing from inside the drawing leaves no redraw pending.
+    StepFrames(3);
+    ASSERT_EQ(phase.ActiveCount(), idle);
+    view->afterNextDraw = [&] { view->Release(); };
+    Bind(3);
+    EXPECT_EQ(Shown(), "3");
+    EXPECT_FALSE(view->RedrawPending());
+    EXPECT_EQ(phase.ActiveCount(), idle);
 }
 
 TEST_F(UiViewTest, UpdatePhaseDrawsBeforeTheLateUpdate) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rr::game {
@@ -37,20 +38,36 @@ public:
     void Register(framework::IContext& context) override { context.Publish(Tag{"asset"}); }
 };
 
-// Each routine logs its start and then runs until stopped.
 struct RoutineLog {
     std::vector<std::string> started;
     std::vector<std::string> stopped;
 };
 
+// Logs a routine's start, and its end however it ends.
+struct Logged {
+    Logged(RoutineLog& log, std::string label) : log(log), label(std::move(label)) {
+        log.started.push_back(this->label);
+    }
+    ~Logged() { log.stopped.push_back(label); }
+    Logged(const Logged&) = delete;
+    Logged& operator=(const Logged&) = delete;
+    RoutineLog& log;
+    std::string label;
+};
+
+// Runs until stopped.
 framework::Routine Endless(RoutineLog& log, std::string label) {
-    struct OnStop {
-        RoutineLog& log;
-        std::string label;
-        ~OnStop() { log.stopped.push_back(label); }
-    } guard{log, label};
-    log.started.push_back(label);
+    Logged logged(log, std::move(label));
     while (true)
+        co_yield nullptr;
+}
+
+// Publishes its context on `next` in its first step, and ends three steps later.
+framework::Routine Feeding(RoutineLog& log, std::string label, std::shared_ptr<framework::IPortValue> next,
+                           ContextPtr context) {
+    Logged logged(log, std::move(label));
+    next->Publish(context);
+    for (int step = 0; step < 3; ++step)
         co_yield nullptr;
 }
 
@@ -129,6 +146,35 @@ TEST_F(FlowCommandsTest, AFinishedRoutineLetsTheNextValueStartAgain) {
     StepFrames(3);
     EXPECT_EQ(runs, 2);
     node->Exit();
+}
+
+TEST_F(FlowCommandsTest, ARoutineWhoseFirstStepFeedsTheNextCommandStopsWithTheRun) {
+    // Both routines start at once: the second inside the first one's first step.
+    auto next = node->Port("next");
+    auto feeding = std::make_shared<ContextRoutineCommand>();
+    feeding->Initialize(
+        [&](const ContextPtr& c, const std::shared_ptr<framework::ILifeTime>&) {
+            return Feeding(routines, "feeding", next, c);
+        },
+        port, false, framework::RoutineType::Update);
+    auto fed = std::make_shared<ContextRoutineCommand>();
+    fed->Initialize([&](const ContextPtr&,
+                        const std::shared_ptr<framework::ILifeTime>&) { return Endless(routines, "fed"); },
+                    next, false, framework::RoutineType::Update);
+    node->AddCommand(feeding);
+    node->AddCommand(fed);
+    node->Execute();
+    port->Publish(Tagged("a"));
+    EXPECT_EQ(routines.started, (std::vector<std::string>{"feeding", "fed"}));
+    StepFrames(1);
+
+    node->Exit();
+    EXPECT_EQ(routines.stopped, (std::vector<std::string>{"fed", "feeding"}));
+    // The commands go; a routine left running would reach the one whose `this` it holds.
+    node->ClearCommands();
+    feeding.reset();
+    fed.reset();
+    StepFrames(5);
 }
 
 TEST_F(FlowCommandsTest, ContextSourceWithNoSourcesForwardsContextsUnchanged) {

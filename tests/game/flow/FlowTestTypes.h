@@ -16,6 +16,7 @@ public:
     void AddCommand(std::shared_ptr<framework::ILifeTimeCommand> command) {
         commands.push_back(std::move(command));
     }
+    void ClearCommands() { commands.clear(); }
 };
 
 } // namespace rr::game::testing

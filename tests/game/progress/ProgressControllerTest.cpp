@@ -120,6 +120,34 @@ TEST_F(ProgressFlowTest, EndlessCompletionsCountTwiceInTheTotalAndKeepOneRecord)
     EXPECT_EQ(endlessRecords, 1u);
 }
 
+// The completed-levels counter asks for a save (the save binder): what a save at that moment writes
+// must agree with the level history.
+TEST_F(ProgressFlowTest, TheCompletedCountMovesOnlyOnceTheRecordIsWhole) {
+    Build({{10, {1, 2}}, {20, {4}}});
+    struct Seen {
+        std::int32_t count, completeRecords, endless, activeEpisode;
+        bool secondUnlocked;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    auto watch = progress->LevelsCounter().Skip(1).Subscribe([&](std::int32_t count) {
+        std::int32_t complete = 0;
+        for (const auto& episode : record->Progress())
+            for (const auto& status : episode->levels)
+                complete += status->isComplete ? 1 : 0;
+        seen.push_back({count, complete, record->EndlessLevelCount().Value(), record->ActiveEpisode().Value(),
+                        progress->IsEpisodeUnlocked(20)});
+    });
+    for (int i = 0; i < 5; ++i)
+        PlayNext();
+    EXPECT_EQ(seen, (std::vector<Seen>{{1, 1, 0, 10, false},
+                                       {2, 2, 0, 20, true},
+                                       {3, 3, 0, 20, true},
+                                       {4, 4, 1, 20, true},
+                                       {5, 4, 2, 20, true}}));
+    watch->Dispose();
+}
+
 TEST_F(ProgressFlowTest, ForceLockedEpisodeOffersNothingAndItsFirstCompletionMovesOn) {
     Build({{10, {1, 2}, true}, {20, {4}}});
     EXPECT_FALSE(progress->GetNextEpisodeLevel(10));

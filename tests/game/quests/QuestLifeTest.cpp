@@ -1,4 +1,5 @@
 #include "game/quests/QuestMessages.h"
+#include "platform/core/Instantiate.h"
 #include "platform/fsm/Fsm.h"
 #include "platform/rx/MessageBroker.h"
 #include "tests/game/quests/QuestFixture.h"
@@ -163,6 +164,26 @@ TEST_F(QuestLife, StateReportsOtherThanRemovalOnlyUpdateTheRecord) {
     platform::rx::MessageBroker::Default().Publish(QuestStateChangedAction{id});
     EXPECT_EQ(controller->GetQuestService()->Models().Count(), 0);
     EXPECT_FALSE(Record(id));
+}
+
+TEST_F(QuestLife, AQuestTakesItsSubscriptionWithItWhenItGoes) {
+    InitController();
+    auto service = controller->GetQuestService();
+    const std::size_t before = service->FollowedModelCount();
+    EXPECT_EQ(before, static_cast<std::size_t>(service->Models().Count()));
+    for (int i = 0; i < 5; ++i) {
+        auto model = NewQuest("KillZombies");
+        EXPECT_EQ(service->FollowedModelCount(), before + 1);
+        model->CorrespondingFsm()->Variables().SetEnum("State", static_cast<int>(QuestState::ReadyToRemove));
+        platform::rx::MessageBroker::Default().Publish(QuestStateChangedAction{model->QuestDataId()});
+        EXPECT_EQ(service->FollowedModelCount(), before) << "removed with its quest, round " << i;
+        StepFrames(1);
+    }
+    // A quest whose object is destroyed while still listed is released when the next one comes.
+    auto lost = NewQuest("KillZombies");
+    platform::DestroyImmediate(platform::Ref<platform::GameObject>(&lost->gameObject()));
+    NewQuest("KillZombies");
+    EXPECT_EQ(service->FollowedModelCount(), before + 1);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Time.h"
 #include "tests/support/EngineFixture.h"
@@ -53,6 +54,33 @@ protected:
     }
     void OnDisable() override { Log().push_back(name() + ":OnDisable"); }
     void OnDestroy() override { Log().push_back(name() + ":OnDestroy"); }
+};
+
+// Counts its destructions, so a test can tell a torn-down component from released memory.
+class SelfDestroyer : public Behaviour {
+    RR_COMPONENT(SelfDestroyer)
+
+public:
+    static int& Released() {
+        static int released = 0;
+        return released;
+    }
+    ~SelfDestroyer() override { ++Released(); }
+
+    // What boot code, a callback or a test may call directly, outside any frame.
+    void DestroyOwnObjectThenCarryOn() {
+        DestroyImmediate(Ref<GameObject>(&gameObject()));
+        ++callsFinished;
+        note += " finished";
+    }
+    void DestroySelfThenCarryOn() {
+        DestroyImmediate(Ref<Component>(this));
+        ++callsFinished;
+        note += " finished";
+    }
+
+    int callsFinished = 0;
+    std::string note = "call";
 };
 
 class DestroyTest : public test::EngineFixture {
@@ -121,6 +149,45 @@ TEST_F(DestroyTest, ObjectsMadeDuringUpdateStartNextFrame) {
     StepFrames(1);
     EXPECT_EQ(Log(), (Strings{"Spawned:Start", "Adder:Start", "Spawner:Update", "Adder:Update",
                               "Spawned:Update", "Adder:Update"}));
+}
+
+TEST_F(DestroyTest, DestroyImmediateFromAComponentsOwnMethodOutsideAFrameFreesNothingUntilASafePoint) {
+    SelfDestroyer::Released() = 0;
+    auto go = GameObject::Create("Boot");
+    auto c = go->AddComponent<SelfDestroyer>();
+    SelfDestroyer* raw = c.get();
+    raw->DestroyOwnObjectThenCarryOn();
+    EXPECT_FALSE(go) << "handles read empty at once";
+    EXPECT_FALSE(c);
+    EXPECT_EQ(raw->callsFinished, 1) << "the method finished on live memory";
+    EXPECT_EQ(raw->note, "call finished");
+    EXPECT_EQ(SelfDestroyer::Released(), 0);
+    EXPECT_EQ(Engine::DestroyedAwaitingRelease(), 3u) << "the object, its Transform and the component";
+
+    StepFrames(1);
+    EXPECT_EQ(SelfDestroyer::Released(), 1) << "released at the end of the next frame";
+    EXPECT_EQ(Engine::DestroyedAwaitingRelease(), 0u);
+}
+
+TEST_F(DestroyTest, DestroyImmediateOfItselfOutsideAFrameIsReleasedByAnExplicitCollectOrReset) {
+    SelfDestroyer::Released() = 0;
+    auto go = GameObject::Create("Holder");
+    auto c = go->AddComponent<SelfDestroyer>();
+    SelfDestroyer* raw = c.get();
+    raw->DestroySelfThenCarryOn();
+    EXPECT_TRUE(go);
+    EXPECT_FALSE(c);
+    EXPECT_FALSE(go->GetComponent<SelfDestroyer>()) << "a torn-down component is not found";
+    EXPECT_EQ(raw->callsFinished, 1);
+    EXPECT_EQ(SelfDestroyer::Released(), 0);
+    Engine::CollectDestroyed();
+    EXPECT_EQ(SelfDestroyer::Released(), 1);
+
+    auto other = GameObject::Create("Other")->AddComponent<SelfDestroyer>();
+    other.get()->DestroyOwnObjectThenCarryOn();
+    EXPECT_EQ(SelfDestroyer::Released(), 1);
+    Engine::Reset();
+    EXPECT_EQ(SelfDestroyer::Released(), 2) << "Reset is a safe point";
 }
 
 TEST_F(DestroyTest, TransformCannotBeDestroyedAlone) {
