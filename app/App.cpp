@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/LevelOutcome.h"
 #include "app/RunReport.h"
+#include "app/StopSignals.h"
 #include "content/GameContent.h"
 #include "content/GameScenes.h"
 #include "game/IGameManager.h"
@@ -15,18 +16,23 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/FileLock.h"
 #include "platform/io/PreferencesStore.h"
 #include "platform/math/Random.h"
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace rr::app {
 namespace {
 
 // The longest run when --seconds is not given; a run ends earlier when its level ends.
 constexpr double kDefaultSeconds = 600.0;
+// Held by the running instance; a second one on the same data folder stops at once.
+constexpr std::string_view kLockFile = "rescue-run.lock";
 
 platform::RuntimePlatform ToPlatform(const std::string& name) {
     if (name == "android") return platform::RuntimePlatform::Android;
@@ -34,23 +40,89 @@ platform::RuntimePlatform ToPlatform(const std::string& name) {
     return platform::RuntimePlatform::Linux;
 }
 
-void Boot(const Options& o) {
+// The first error logged while the game boots: what a failed boot reports.
+class FirstError {
+public:
+    FirstError() {
+        previous_ = platform::Log::SetSink([this](platform::LogLevel level, std::string_view line) {
+            if (level >= platform::LogLevel::Error && first_.empty()) first_ = std::string(line);
+            if (previous_) {
+                previous_(level, line);
+                return;
+            }
+            const auto tag = platform::ToString(level);
+            std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(tag.size()), tag.data(),
+                         static_cast<int>(line.size()), line.data());
+        });
+    }
+    ~FirstError() { platform::Log::SetSink(previous_); }
+    FirstError(const FirstError&) = delete;
+    FirstError& operator=(const FirstError&) = delete;
+
+    const std::string& text() const { return first_; }
+
+private:
+    platform::Log::Sink previous_;
+    std::string first_;
+};
+
+ContentCheck& CurrentContentCheck() {
+    static ContentCheck check = content::AuthoredContentCheck::CheckAll;
+    return check;
+}
+
+// What a boot leaves: the data folder's lock, held for the whole run, or why the run cannot go on.
+struct BootResult {
+    std::unique_ptr<platform::FileLock> lock;
+    std::string fatal;
+};
+
+BootResult Boot(const Options& o) {
     platform::Log::SetMinimumLevel(o.logLevel);
     platform::DataFolder::Configure(o.dataDir);
+    BootResult result;
+    std::string error;
+    result.lock = platform::FileLock::TryAcquire(platform::DataFolder::File(kLockFile), error);
+    if (!result.lock) {
+        result.fatal = "cannot use the data folder " + platform::DataFolder::Path().string() + ": " + error;
+        return result;
+    }
+    // Made only now, under the lock: the store removes temporary files a killed run left behind.
+    platform::PreferencesStore::ResetDefault();
     platform::Application::SetPersistentDataPath(platform::DataFolder::Path().string());
     platform::Application::SetPlatform(ToPlatform(o.platform));
     platform::Application::SetEditor(o.editor);
     if (o.seed) platform::Random::SetSeed(*o.seed);
+    // Everything authored is read now, not when first used: a fault in a file the run reaches late
+    // would otherwise surface in the middle of play, or never.
+    if (const auto problems = CurrentContentCheck()(); !problems.empty()) {
+        result.fatal = "the authored content has " + std::to_string(problems.size()) +
+                       (problems.size() == 1 ? " problem" : " problems") + ", the first in " +
+                       problems.front().file + ": " + problems.front().problem;
+        return result;
+    }
+    const FirstError firstError;
     StartGame();
+    if (!game::IGameManager::Instance())
+        result.fatal =
+            "the game could not start: " +
+            (firstError.text().empty() ? std::string("the game manager was not built") : firstError.text());
+    return result;
 }
 
 } // namespace
 
-void SaveGame() {
+void SetContentCheck(ContentCheck check) {
+    CurrentContentCheck() = check ? std::move(check) : ContentCheck(content::AuthoredContentCheck::CheckAll);
+}
+
+bool SaveGame() {
     const auto manager = game::IGameManager::Instance();
     if (const auto data = manager ? manager->DataController() : nullptr) data->SaveCommand().Execute();
-    // A save that fell in the save window is made by the quit notice, which also writes the store.
+    // A save that fell in the save window is made by the quit notice, which also writes the store:
+    // that last write decides whether the progress is on the disk.
     platform::Application::NotifyQuit();
+    return platform::PreferencesStore::Default().lastSaveOk();
 }
 
 void StartGame() {
@@ -74,24 +146,34 @@ int RunApp(std::span<const std::string_view> args) {
         return 0;
     }
 
-    Boot(o);
+    // From here on a stop signal ends the run the normal way, even one that arrives during the boot.
+    const StopSignals signals;
+    const BootResult boot = Boot(o);
+    if (!boot.fatal.empty()) {
+        std::fprintf(stderr, "rescue-run: %s\n", boot.fatal.c_str());
+        return 1;
+    }
     const double seconds = o.seconds.value_or(kDefaultSeconds);
     std::optional<Autopilot> autopilot;
     if (o.autopilot) autopilot.emplace();
     const LevelOutcome outcome;
-    const std::function<bool()> stop = [&outcome] { return outcome.Ended(); };
+    const std::function<bool()> stop = [&outcome] { return outcome.Ended() || StopSignals::Requested(); };
     RunStats stats;
     stats.frames = o.realtime ? platform::Runner::RunRealTime(seconds, stop)
                               : platform::Runner::RunSeconds(seconds, stop);
     stats.seconds = platform::Time::unscaledTime();
     stats.profile = platform::DataFolder::File(platform::PreferencesStore::kFileName).string();
-    SaveGame();
+    stats.saved = SaveGame();
 
     RunReport report;
     report.DescribeGame();
     outcome.Describe(report.Json());
     report.DescribeRun(stats);
     std::fputs((report.Line() + "\n").c_str(), stdout);
+    if (!stats.saved) {
+        std::fprintf(stderr, "rescue-run: the progress could not be saved to %s\n", stats.profile.c_str());
+        return 1;
+    }
     return 0;
 }
 

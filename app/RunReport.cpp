@@ -49,6 +49,7 @@ void RunReport::DescribeRun(const RunStats& stats) {
     // Whole milliseconds: the sum of float frame times drifts in the last digits.
     json_["seconds"] = std::round(stats.seconds * 1000.0) / 1000.0;
     json_["profile"] = stats.profile;
+    json_["saved"] = stats.saved;
 }
 
 std::string RunReport::Line() const {

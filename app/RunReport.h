@@ -11,6 +11,7 @@ struct RunStats {
     std::int64_t frames = 0;
     double seconds = 0.0;
     std::string profile;
+    bool saved = true;
 };
 
 // The one JSON line the app prints at the end of a run. Members keep the order they are set in: the

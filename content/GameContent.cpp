@@ -17,9 +17,11 @@
 // Included so the type registers: only the "GameManager" template names it.
 #include "game/utils/TimeStopper.h"
 #include "game/vehicles/VehiclesMapConfiguration.h"
+#include "platform/core/AuthoringReport.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TemplateLoader.h"
+#include "platform/io/JsonUtil.h"
 
 #include <fstream>
 #include <sstream>
@@ -66,6 +68,22 @@ std::string GameContent::ReadText(const std::filesystem::path& relative) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+nlohmann::ordered_json GameContent::ReadJson(const std::filesystem::path& relative) {
+    const std::string text = ReadText(relative);
+    if (text.empty()) {
+        platform::AuthoringReport::Problem("Content: cannot read " + (Folder() / relative).string());
+        return nullptr;
+    }
+    std::string error;
+    auto json = platform::JsonUtil::Parse(text, &error);
+    if (!json) {
+        platform::AuthoringReport::Problem("Content: " + (Folder() / relative).string() +
+                                           " is not valid JSON: " + error);
+        return nullptr;
+    }
+    return std::move(*json);
 }
 
 void GameContent::Register() {

@@ -22,7 +22,7 @@ constexpr const char* kGlobalsFile = "fsm/globals.json";
 
 const nlohmann::ordered_json& Globals() {
     static const nlohmann::ordered_json globals = [] {
-        auto json = nlohmann::ordered_json::parse(GameContent::ReadText(kGlobalsFile), nullptr, false);
+        auto json = GameContent::ReadJson(kGlobalsFile);
         if (!json.is_object()) {
             platform::AuthoringReport::Problem(std::string("Content: ") + kGlobalsFile +
                                                " is not an object of variables and events");
@@ -70,7 +70,7 @@ void GameScenes::Register() {
     static const bool registered = [] {
         const std::string machine = GameContent::ReadText("fsm/main.json");
         if (machine.empty()) platform::Log::Error("Content: cannot read fsm/main.json");
-        platform::fsm::MachineTemplate::Register(kMainMachine, machine);
+        platform::fsm::MachineTemplate::Register(kMainMachine, machine, "fsm/main.json");
         RegisterSceneFile(kMainScene, "scenes/main.json", true);
         RegisterSceneFile(kMenuScene, "scenes/menu.json", false);
         return true;

@@ -129,13 +129,12 @@ void LevelScenes::Register() {
 
         const std::string machine = GameContent::ReadText(kMachineFile);
         if (machine.empty()) platform::Log::Error(std::string("Content: cannot read ") + kMachineFile);
-        platform::fsm::MachineTemplate::Register(kMachine, machine);
+        platform::fsm::MachineTemplate::Register(kMachine, machine, kMachineFile);
 
-        const auto base = nlohmann::ordered_json::parse(GameContent::ReadText(kLevelFile), nullptr, false);
+        const auto base = GameContent::ReadJson(kLevelFile);
         if (!base.is_object() || !base.contains("objects"))
             platform::Log::Error(std::string("Content: ") + kLevelFile + " is not a scene");
-        const auto layoutsJson =
-            nlohmann::ordered_json::parse(GameContent::ReadText(kLayoutsFile), nullptr, false);
+        const auto layoutsJson = GameContent::ReadJson(kLayoutsFile);
         std::map<std::int32_t, RoadLayout> layouts;
         for (auto& layout : RoadLayout::ListFromJson(layoutsJson, kLayoutsFile))
             layouts[layout.id] = layout;

@@ -9,6 +9,7 @@
 #include "platform/core/Resources.h"
 #include "platform/fsm/MachineTemplate.h"
 #include "platform/fsm/StateMachine.h"
+#include "platform/io/JsonUtil.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -27,13 +28,19 @@ namespace {
 constexpr const char* kPoolsFile = "quests/pools.json";
 
 nlohmann::ordered_json ParsePools(std::string_view text, std::string_view source) {
-    auto json = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
-    if (!json.is_array()) {
+    std::string error;
+    auto json = platform::JsonUtil::Parse(text, &error);
+    if (!json) {
+        platform::AuthoringReport::Problem("QuestContent: " + std::string(source) +
+                                           " is not valid JSON: " + error);
+        return nlohmann::ordered_json::array();
+    }
+    if (!json->is_array()) {
         platform::AuthoringReport::Problem("QuestContent: " + std::string(source) +
                                            " is not a list of quest pools");
         return nlohmann::ordered_json::array();
     }
-    return json;
+    return std::move(*json);
 }
 
 nlohmann::ordered_json ReadPools() {
@@ -67,7 +74,7 @@ void QuestContent::Register() {
             const std::string text = GameContent::ReadText(file);
             if (text.empty())
                 platform::AuthoringReport::Problem(std::string("QuestContent: cannot read ") + file);
-            platform::fsm::MachineTemplate::Register(path, text);
+            platform::fsm::MachineTemplate::Register(path, text, file);
         }
         platform::Resources::RegisterAsset("Quests/Pools", []() -> std::shared_ptr<platform::Asset> {
             auto asset = std::make_shared<game::QuestPools>();

@@ -3,6 +3,7 @@
 #include "framework/lifetime/RxLifetimeExtension.h"
 #include "framework/logging/GameLog.h"
 #include "framework/routines/GameRoutineExtension.h"
+#include "game/utils/SaturatingInt.h"
 #include "platform/fsm/GlobalVariables.h"
 
 #include <string>
@@ -35,7 +36,7 @@ struct ScriptGraphBinder::Links {
     // Always the completed count + 1: the count already includes endless levels, so subtracting them
     // would make the number stall or go back once an endless level was completed.
     void WriteLevelNumber() const {
-        const std::int32_t value = progress->LevelsCounter().Value() + 1;
+        const std::int32_t value = SaturatingInt::Add(progress->LevelsCounter().Value(), 1);
         if (GlobalVariables::HasInt(LevelNumberValueKey)) {
             GlobalVariables::SetInt(LevelNumberValueKey, value);
         } else {

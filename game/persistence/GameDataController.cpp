@@ -89,7 +89,8 @@ bool GameDataController::Save() {
     SerializationUtils::SerializeToPrefs(*profile.playerModel, PlayerData, store);
     SerializationUtils::SerializeToPrefs(*profile.OfflineRewardModel, OfflineRewardData, store);
     SerializationUtils::SerializeToPrefs(*profile.questDataModel, QuestData, store);
-    if (!store.Save()) {
+    lastSaveSucceeded_ = store.Save();
+    if (!lastSaveSucceeded_) {
         platform::Log::Error("PROGRESS NOT SAVED: the preferences store could not be written");
         return false;
     }
@@ -97,18 +98,37 @@ bool GameDataController::Save() {
     return true;
 }
 
+std::string GameDataController::KeepAside(std::string_view key, std::string_view text) {
+    auto& store = Store();
+    const std::string base = std::string(key) + std::string(BackupSuffix);
+    std::string backup = base;
+    for (int n = 1; store.HasKey(backup); ++n) {
+        if (store.GetString(backup) == text) return backup; // already kept, by an earlier start
+        backup = base + "_" + std::to_string(n);
+    }
+    store.SetString(backup, text);
+    return backup;
+}
+
 template <class T>
 bool GameDataController::LoadRecord(std::string_view key, std::shared_ptr<T>& result,
                                     std::shared_ptr<T> fallback) {
     auto& store = Store();
     std::string error;
-    if (SerializationUtils::LoadSerializedDataFromPrefs(store, key, result, std::move(fallback), &error))
+    bool repaired = false;
+    if (SerializationUtils::LoadSerializedDataFromPrefs(store, key, result, std::move(fallback), &error,
+                                                        &repaired)) {
+        if (repaired) {
+            const std::string backup = KeepAside(key, store.GetString(key));
+            platform::Log::Warning("Profile record \"" + std::string(key) +
+                                   "\" was repaired; its original text is kept under \"" + backup + "\"");
+        }
         return true;
+    }
     if (!error.empty()) {
-        const std::string backupKey = std::string(key) + std::string(BackupSuffix);
-        store.SetString(backupKey, store.GetString(key));
+        const std::string backup = KeepAside(key, store.GetString(key));
         platform::Log::Error("Profile record \"" + std::string(key) + "\" cannot be read: " + error +
-                             "; its text is kept under \"" + backupKey +
+                             "; its text is kept under \"" + backup +
                              "\" and the record starts from its defaults");
     }
     return false;

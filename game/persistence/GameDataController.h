@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace rr::game {
@@ -29,7 +30,8 @@ public:
     static constexpr std::string_view PlayerData = "PLAYER_DATA";
     static constexpr std::string_view OfflineRewardData = "PLAYER_IDLE_UPGRADE_DATA";
     static constexpr std::string_view QuestData = "QUEST_DATA";
-    // A record that cannot be read is kept under its key with this suffix.
+    // A record that cannot be read, or had to be repaired, is kept under its key with this suffix;
+    // later copies of other texts get "_1", "_2" ... after it, so no backup is ever overwritten.
     static constexpr std::string_view BackupSuffix = "_CORRUPT";
 
     // `store` null: the process-wide preferences store, looked up at each use.
@@ -42,6 +44,9 @@ public:
 
     platform::rx::ReactiveCommand<>& ReloadCommand() override { return reloadCommand; }
     platform::rx::ReactiveCommand<>& SaveCommand() override { return saveCommand; }
+    std::string KeepAside(std::string_view key, std::string_view text) override;
+    // False once a save failed to reach the disk, until one succeeds again.
+    bool LastSaveSucceeded() const { return lastSaveSucceeded_; }
 
     // Ends the commands; a pending write is made first.
     void Dispose() override;
@@ -54,7 +59,8 @@ private:
     void Flush();
     bool Save();
     void Load();
-    // Reads one record; a present but unreadable text is logged and kept under the backup key.
+    // Reads one record; a present text that is unreadable or had to be repaired is logged and kept
+    // under a backup key.
     template <class T>
     bool LoadRecord(std::string_view key, std::shared_ptr<T>& result, std::shared_ptr<T> fallback);
 
@@ -70,6 +76,7 @@ private:
     double windowEnd_ = -1.0;
     bool pendingSave_ = false;
     bool disposed_ = false;
+    bool lastSaveSucceeded_ = true;
     platform::rx::DisposablePtr windowTimer_;
     std::uint64_t pauseListener_ = 0;
     std::uint64_t quitListener_ = 0;

@@ -26,9 +26,11 @@ public:
     }
 
     // A new record read from `text`, or null (with `error` filled) when the text is not a JSON object.
+    // `repaired` (when given) tells whether any member had to be skipped, defaulted or clamped.
     template <class T>
-    static std::shared_ptr<T> Deserialize(std::string_view text, std::string_view record,
-                                          std::string* error) {
+    static std::shared_ptr<T> Deserialize(std::string_view text, std::string_view record, std::string* error,
+                                          bool* repaired = nullptr) {
+        if (repaired) *repaired = false;
         std::string parseError;
         auto json = platform::JsonUtil::Parse(text, &parseError);
         if (!json) {
@@ -40,24 +42,28 @@ public:
             return nullptr;
         }
         auto result = std::make_shared<T>();
-        result->Read(*json, RecordReader(std::string(record)));
+        const RecordReader reader{std::string(record)};
+        result->Read(*json, reader);
+        if (repaired) *repaired = reader.repaired();
         return result;
     }
 
     // No value under `key`: `result` = `defaultValue`, false. A value that reads as the record:
-    // `result` = a new record, true. A value that does not: `result` = `defaultValue`, false, and
-    // `error` (when given) says why; an empty `error` after false means the key was absent.
+    // `result` = a new record, true (`repaired` set when a member had to be mended). A value that does
+    // not: `result` = `defaultValue`, false, and `error` (when given) says why; an empty `error` after
+    // false means the key was absent.
     template <class T>
     static bool LoadSerializedDataFromPrefs(const platform::PreferencesStore& store, std::string_view key,
                                             std::shared_ptr<T>& result, std::shared_ptr<T> defaultValue,
-                                            std::string* error = nullptr) {
+                                            std::string* error = nullptr, bool* repaired = nullptr) {
         if (error) error->clear();
+        if (repaired) *repaired = false;
         if (!store.HasKey(key)) {
             result = std::move(defaultValue);
             return false;
         }
         std::string reason;
-        auto loaded = Deserialize<T>(store.GetString(key), key, &reason);
+        auto loaded = Deserialize<T>(store.GetString(key), key, &reason, repaired);
         if (!loaded) {
             if (error) *error = std::move(reason);
             result = std::move(defaultValue);

@@ -21,7 +21,7 @@ void AdsUpgradeModel::Write(RecordWriter& w) const {
 
 void AdsUpgradeModel::Read(const OrderedJson& json, const RecordReader& reader) {
     reader.Member(json, "vehicleId", vehicleId);
-    reader.Member(json, "level", level);
+    reader.CountMember(json, "level", level);
     reader.Member(json, "type", type);
     reader.Member(json, "isActive", isActive);
     reader.Member(json, "isComplete", isComplete);
@@ -60,12 +60,12 @@ void PlayerProfileModel::Read(const OrderedJson& json, const RecordReader& reade
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
         if (error != std::errc() || end != text.data() + text.size()) {
             reader.Warn("customFloatParameters",
-                        "has the key \"" + text + "\", not a 32-bit integer; skipped");
+                        "has the key \"" + text + "\", not a 32-bit integer; skipped", "bad key");
             continue;
         }
         float number = 0.0f;
         if (value.is_null()) {
-            reader.Warn("customFloatParameters", "holds null under \"" + text + "\"; skipped");
+            reader.Warn("customFloatParameters", "holds null under \"" + text + "\"; skipped", "null value");
             continue;
         }
         if (reader.Value(value, number, "customFloatParameters")) read.Set(key, number);

@@ -15,7 +15,7 @@ void ReadEntries(const OrderedJson& json, std::string_view name, const RecordRea
     }
     for (const auto& [key, value] : object->items()) {
         if (value.is_null()) {
-            reader.Warn(name, "holds null under \"" + key + "\"; skipped");
+            reader.Warn(name, "holds null under \"" + key + "\"; skipped", "null value");
             continue;
         }
         take(key, value);
@@ -59,6 +59,13 @@ void QuestsDataModel::Read(const OrderedJson& json, const RecordReader& reader) 
         if (reader.Value(value, quest, "quests")) quests.Set(key, std::move(quest));
     });
     reader.CellMember(json, "lastGenerationTime", lastGenerationTime);
+    // Outside the calendar's years 1 to 9999 no date can be made of it.
+    constexpr std::int64_t kEarliest = -62135596800;
+    constexpr std::int64_t kLatest = 253402300799;
+    if (std::int64_t time = lastGenerationTime.Value(); time < kEarliest || time > kLatest) {
+        reader.Replace("lastGenerationTime", time, std::int64_t{0}, "is outside the representable times");
+        lastGenerationTime.SetValue(time);
+    }
     ReadEntries(json, "lastSeenProgress", reader, [&](const std::string& key, const OrderedJson& value) {
         float progress = 0.0f;
         if (reader.Value(value, progress, "lastSeenProgress")) lastSeenProgress.Set(key, progress);

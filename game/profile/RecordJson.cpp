@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace rr::game {
 
@@ -14,15 +15,24 @@ const OrderedJson* RecordReader::Present(const OrderedJson& object, std::string_
     return &*it;
 }
 
-void RecordReader::Warn(std::string_view name, std::string_view problem) const {
-    platform::Log::Warning("Profile record \"" + record_ + "\": member \"" + std::string(name) + "\" " +
-                           std::string(problem));
+void RecordReader::Warn(std::string_view name, std::string_view problem, std::string_view kind) const {
+    repaired_ = true;
+    tally_.Add(std::string(name) + '|' + std::string(kind.empty() ? problem : kind),
+               "Profile record \"" + record_ + "\": member \"" + std::string(name) + "\" " +
+                   std::string(problem));
 }
 
 bool RecordReader::WrongKind(std::string_view name, const OrderedJson& value,
                              std::string_view expected) const {
     Warn(name,
          "holds " + std::string(value.type_name()) + ", not " + std::string(expected) + "; default kept");
+    return false;
+}
+
+bool StorableFloat(float value, std::string_view what) {
+    if (std::isfinite(value)) return true;
+    platform::Log::Error(std::string(what) + ": " + (std::isnan(value) ? "NaN" : "an infinite value") +
+                         " cannot be saved; the old value is kept");
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/WarningTally.h"
 #include "platform/io/JsonUtil.h"
 #include "platform/rx/ReactiveProperty.h"
 
@@ -142,9 +143,13 @@ private:
 // Reads the saved form back into a record made by its constructor. A member that is missing or null
 // keeps the constructor's value; members the record does not have are ignored. A member of the wrong
 // kind is logged as a warning and keeps its default too, so one bad member never loses the record.
+// Any such repair marks the record `repaired()`, so the caller can keep the original text. Warnings
+// are gathered per member and fault and logged once each, with a count, when the reader ends.
 class RecordReader {
 public:
     explicit RecordReader(std::string record) : record_(std::move(record)) {}
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
 
     template <class T>
     void Member(const OrderedJson& object, std::string_view name, T& out) const {
@@ -152,6 +157,26 @@ public:
         if (!value) return;
         T read = out;
         if (Value(*value, read, name)) out = std::move(read);
+    }
+
+    // The member that identifies a list element (its id or type). When present but unreadable the
+    // element is dropped by the list: defaulting it would overwrite the real element of that key.
+    template <class T>
+    void KeyMember(const OrderedJson& object, std::string_view name, T& out) const {
+        const OrderedJson* value = Present(object, name);
+        if (!value) return;
+        T read = out;
+        if (Value(*value, read, name))
+            out = std::move(read);
+        else
+            rejected_ = true;
+    }
+
+    // A saved counter or level: below 0 reads as 0 (logged).
+    template <class T>
+    void CountMember(const OrderedJson& object, std::string_view name, T& out) const {
+        Member(object, name, out);
+        NotBelowZero(name, out);
     }
 
     // A reactive cell keeps its object and takes the stored "Value"; "HasValue" is not read.
@@ -170,7 +195,17 @@ public:
         if (Value(*inner, read, name)) cell.SetValue(std::move(read));
     }
 
-    // A list replaces the default; null elements are skipped (logged).
+    // A cell holding a saved counter or level: below 0 reads as 0 (logged).
+    template <class T>
+    void CountCellMember(const OrderedJson& object, std::string_view name,
+                         platform::rx::ReactiveProperty<T>& cell) const {
+        CellMember(object, name, cell);
+        T value = cell.Value();
+        if (NotBelowZero(name, value)) cell.SetValue(value);
+    }
+
+    // A list replaces the default; null elements and elements whose key member is unreadable are
+    // skipped (logged).
     template <class T>
     void ListMember(const OrderedJson& object, std::string_view name, std::vector<T>& out) const {
         const OrderedJson* value = Present(object, name);
@@ -181,14 +216,22 @@ public:
         }
         std::vector<T> read;
         read.reserve(value->size());
+        const bool outer = rejected_;
         for (const auto& element : *value) {
             if (element.is_null()) {
                 Warn(name, "holds a null element; skipped");
                 continue;
             }
             T item{};
-            if (Value(element, item, name)) read.push_back(std::move(item));
+            rejected_ = false;
+            const bool taken = Value(element, item, name);
+            if (rejected_) {
+                Warn(name, "holds an element whose id or type is unreadable; element dropped");
+                continue;
+            }
+            if (taken) read.push_back(std::move(item));
         }
+        rejected_ = outer;
         out = std::move(read);
     }
 
@@ -221,12 +264,35 @@ public:
 
     // The member when present and not null.
     static const OrderedJson* Present(const OrderedJson& object, std::string_view name);
-    void Warn(std::string_view name, std::string_view problem) const;
+    // A repair of member `name`; warnings of one member and `kind` (the problem itself when empty)
+    // are logged once, with a count.
+    void Warn(std::string_view name, std::string_view problem, std::string_view kind = {}) const;
     bool WrongKind(std::string_view name, const OrderedJson& value, std::string_view expected) const;
+    // A value the record cannot hold (a time out of range, an unknown id), replaced by `fallback`.
+    template <class T>
+    void Replace(std::string_view name, T& out, T fallback, std::string_view why) const {
+        Warn(name, std::string(why) + "; read as " + std::to_string(fallback));
+        out = fallback;
+    }
 
     const std::string& record() const { return record_; }
+    // True once any member was repaired (skipped, defaulted, dropped or clamped).
+    bool repaired() const { return repaired_; }
+    // Logs the gathered warnings now (the destructor does it otherwise).
+    void FlushWarnings() const { tally_.Flush(); }
 
 private:
+    template <class T>
+    bool NotBelowZero(std::string_view name, T& value) const {
+        if constexpr (std::is_signed_v<T>) {
+            if (value < 0) {
+                Replace(name, value, T{0}, "is below 0");
+                return true;
+            }
+        }
+        return false;
+    }
+
     template <class T>
     static constexpr std::string_view ExpectedKind() {
         if constexpr (std::is_same_v<T, bool>)
@@ -240,6 +306,13 @@ private:
     }
 
     std::string record_;
+    mutable platform::WarningTally tally_;
+    mutable bool repaired_ = false;
+    mutable bool rejected_ = false;
 };
+
+// NaN and infinities cannot be saved (JSON writes them as null, lost on the next read): false, with
+// an error naming `what`, so the caller keeps the old value.
+bool StorableFloat(float value, std::string_view what);
 
 } // namespace rr::game

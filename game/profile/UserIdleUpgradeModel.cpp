@@ -11,7 +11,7 @@ void UserIdleUpgradeModel::Write(RecordWriter& w) const {
 
 void UserIdleUpgradeModel::Read(const OrderedJson& json, const RecordReader& reader) {
     reader.CellMember(json, "lastActivationTime", lastActivationTime);
-    reader.CellMember(json, "level", level);
+    reader.CountCellMember(json, "level", level);
 }
 
 } // namespace rr::game

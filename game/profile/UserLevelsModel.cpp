@@ -25,9 +25,9 @@ void LevelStatusModel::Write(RecordWriter& w) const {
 }
 
 void LevelStatusModel::Read(const OrderedJson& json, const RecordReader& reader) {
-    reader.Member(json, "id", id);
-    reader.Member(json, "zombieKilled", zombieKilled);
-    reader.Member(json, "peoplesSaved", peoplesSaved);
+    reader.KeyMember(json, "id", id);
+    reader.CountMember(json, "zombieKilled", zombieKilled);
+    reader.CountMember(json, "peoplesSaved", peoplesSaved);
     reader.Member(json, "isComplete", isComplete);
     reader.Member(json, "isLocked", isLocked);
 }
@@ -41,7 +41,7 @@ void EpisodeProgressModel::Write(RecordWriter& w) const {
 }
 
 void EpisodeProgressModel::Read(const OrderedJson& json, const RecordReader& reader) {
-    reader.Member(json, "id", id);
+    reader.KeyMember(json, "id", id);
     reader.ListMember(json, "levels", levels);
     reader.Member(json, "chapterStatus", chapterStatus);
 }
@@ -76,8 +76,8 @@ void UserLevelsModel::Write(RecordWriter& w) const {
 void UserLevelsModel::Read(const OrderedJson& json, const RecordReader& reader) {
     levelsCacheBuilt = false;
     // A counter stored as null keeps its cell of 0.
-    reader.CellMember(json, "completeLevelsCounter", completeLevelsCounter);
-    reader.CellMember(json, "endlessLevelsCounter", endlessLevelsCounter);
+    reader.CountCellMember(json, "completeLevelsCounter", completeLevelsCounter);
+    reader.CountCellMember(json, "endlessLevelsCounter", endlessLevelsCounter);
     reader.CellMember(json, "activeEpisode", activeEpisode);
     reader.ListMember(json, "episodesProgress", episodesProgress);
 }

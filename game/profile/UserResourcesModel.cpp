@@ -10,8 +10,8 @@ void GameResourceModel::Write(RecordWriter& w) const {
 }
 
 void GameResourceModel::Read(const OrderedJson& json, const RecordReader& reader) {
-    reader.Member(json, "type", type);
-    reader.Member(json, "count", count);
+    reader.KeyMember(json, "type", type);
+    reader.CountMember(json, "count", count);
 }
 
 void UserResourcesModel::Write(RecordWriter& w) const {

@@ -11,7 +11,7 @@ void UserVehicleModel::Write(RecordWriter& w) const {
 }
 
 void UserVehicleModel::Read(const OrderedJson& json, const RecordReader& reader) {
-    reader.Member(json, "id", id);
+    reader.KeyMember(json, "id", id);
     reader.CellMember(json, "lastUpgradeValue", lastUpgradeValue);
     reader.ListMember(json, "upgrades", upgrades);
 }
@@ -33,7 +33,7 @@ void UserVehiclesModel::Read(const OrderedJson& json, const RecordReader& reader
     if (const auto it = json.find("upgradeLevel"); it != json.end() && it->is_null())
         upgradeLevel.SetValue(kRepairedUpgradeLevel);
     else
-        reader.CellMember(json, "upgradeLevel", upgradeLevel);
+        reader.CountCellMember(json, "upgradeLevel", upgradeLevel);
 }
 
 } // namespace rr::game

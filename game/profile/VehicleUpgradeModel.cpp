@@ -25,9 +25,9 @@ void VehicleUpgradeModel::Write(RecordWriter& w) const {
 }
 
 void VehicleUpgradeModel::Read(const OrderedJson& json, const RecordReader& reader) {
-    reader.Member(json, "Type", Type);
-    reader.Member(json, "Level", Level);
-    reader.Member(json, "Porgress", Porgress);
+    reader.KeyMember(json, "Type", Type);
+    reader.CountMember(json, "Level", Level);
+    reader.CountMember(json, "Porgress", Porgress);
 }
 
 } // namespace rr::game

@@ -1,15 +1,19 @@
 #include "game/quests/QuestController.h"
 
 #include "game/IGameManager.h"
+#include "game/persistence/GameDataController.h"
+#include "game/persistence/SerializationUtils.h"
 #include "game/quests/TimeUtils.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/WarningTally.h"
 #include "platform/fsm/Fsm.h"
 #include "platform/rx/MessageBroker.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace rr::game {
 
@@ -78,6 +82,7 @@ void QuestController::Init(std::shared_ptr<IUserProfileData> userProfile,
     _questDefStorage = std::make_shared<QuestDefStorage>(_pools, self);
     _questDataStorage = std::make_shared<QuestDataStorage>(userProfile, gameDataController);
     QuestService_ = service;
+    DropUnknownQuests();
     service->Init(_questDataStorage, _questDefStorage, self);
 
     auto& models = service->Models();
@@ -116,6 +121,30 @@ void QuestController::UpdateAvailability() {
 void QuestController::TrySwitchMachineOn() {
     if (!_questsAvailable.Value() || !userProfile_->RemoteData()->QuestsActive().Value()) return;
     if (_fsm && !_fsm->enabled()) _fsm->SetEnabled(true);
+}
+
+void QuestController::DropUnknownQuests() {
+    const auto record = userProfile_->QuestData();
+    if (!record) return;
+    const auto ids = _questDefStorage->GetAllQuestIds();
+    const std::unordered_set<std::string> known(ids.begin(), ids.end());
+    std::vector<std::pair<std::string, std::string>> unknown;
+    for (const auto& [dataId, quest] : record->Quests())
+        if (quest && !known.contains(quest->Id)) unknown.emplace_back(dataId, quest->Id);
+    if (unknown.empty()) return;
+
+    const std::string key(GameDataController::QuestData);
+    const std::string backup =
+        gameDataController_ ? gameDataController_->KeepAside(key, SerializationUtils::Serialize(*record))
+                            : std::string("nowhere: no data controller");
+    platform::WarningTally tally;
+    for (const auto& [dataId, defId] : unknown) {
+        tally.Add("unknown quest",
+                  "Quest \"" + dataId + "\" is of the quest \"" + defId +
+                      "\", which the content no longer has; dropped, the record is kept under \"" + backup +
+                      "\"");
+        record->Quests().Remove(dataId);
+    }
 }
 
 void QuestController::RequireInit(const char* what) const {

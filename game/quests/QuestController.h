@@ -75,6 +75,9 @@ protected:
 
 private:
     void UpdateAvailability();
+    // Saved quests whose definition the content no longer has cannot be built: they are dropped
+    // (logged), the record's original text kept aside first.
+    void DropUnknownQuests();
     void TrySwitchMachineOn();
     void RequireInit(const char* what) const;
 

@@ -58,6 +58,9 @@ void SetQuestLastSeenProgress::OnEnter() {
     Finish();
     const auto quests = QuestRecordFor(TypeName());
     if (!quests) return;
+    if (!StorableFloat(Value.Value(),
+                       fmt::format("{0}: the progress of quest \"{1}\"", TypeName(), QuestId.Value())))
+        return;
     quests->LastSeenProgress().Set(QuestId.Value(), Value.Value());
     if (const auto data =
             ServiceFor(TypeName(), "data controller", [](IGameManager& m) { return m.DataController(); }))

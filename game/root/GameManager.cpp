@@ -7,6 +7,7 @@
 #include "game/persistence/GameSaveBinder.h"
 #include "game/state/GameStateBinder.h"
 #include "game/upgrades/AdsUpgradeDataBinder.h"
+#include "game/utils/SaturatingInt.h"
 #include "game/vehicles/VehicleUpgradeData.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -77,8 +78,11 @@ void GameManager::CreateControllers() {
     } else {
         framework::GameLog::LogError("GameManager: the template sets no scene controller");
     }
+    const std::int32_t configuredVehicle = profile->vehiclesModel->activeVehicle.Value();
     gameDataController = RxLifetimeExtension::AddTo(
         std::make_shared<GameDataController>(profile, profileData->levelsMap), lifeTime);
+    if (const auto vehicles = profileData->VehiclesMap())
+        VehiclesController::FallBackToKnownVehicle(*profile->vehiclesModel, *vehicles, configuredVehicle);
     // The first reload only starts here; its values arrive frames later, so the boot never waits.
     remoteConfigurationLoader = std::make_shared<services::FirebaseRemoteConfigurationLoader>();
     remoteModelProvider = std::make_shared<services::RemoteModelProvider>(remoteConfigurationLoader);
@@ -137,7 +141,8 @@ void GameManager::CreateDataBinders() {
     RxLifetimeExtension::AddTo(
         vehiclesController->LastVehicleUpgrade().Skip(1).Subscribe([](const VehicleUpgradeData& upgrade) {
             platform::rx::MessageBroker::Default().Publish(VehicleItemUpgradeMessage{
-                upgrade.Id, upgrade.Upgrade.Type, upgrade.Upgrade.Level + 1, upgrade.Upgrade.Porgress});
+                upgrade.Id, upgrade.Upgrade.Type, SaturatingInt::Add(upgrade.Upgrade.Level, 1),
+                upgrade.Upgrade.Porgress});
         }),
         LifeTime());
     AddBinder(std::make_shared<GameStateBinder>(gameStateController));

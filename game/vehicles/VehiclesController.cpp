@@ -1,6 +1,7 @@
 #include "game/profile/PlayerProfileModel.h"
 #include "game/vehicles/VehiclesController.h"
 
+#include "game/utils/SaturatingInt.h"
 #include "platform/core/Log.h"
 #include "platform/fsm/Fsm.h"
 
@@ -39,6 +40,22 @@ VehiclesController::VehiclesController(std::shared_ptr<UserVehiclesModel> vehicl
     activeVehicleId.SetValue(vehicleStatus->ActiveVehicle().Value());
     for (const auto& vehicle : vehiclesMapData->Vehicles())
         if (vehicle) vehiclesIds.push_back(vehicle->Id());
+}
+
+void VehiclesController::FallBackToKnownVehicle(UserVehiclesModel& record, const IVehiclesMapData& map,
+                                                std::int32_t configured) {
+    const auto known = [&map](std::int32_t id) {
+        return std::any_of(map.Vehicles().begin(), map.Vehicles().end(),
+                           [id](const auto& vehicle) { return vehicle && vehicle->Id() == id; });
+    };
+    const std::int32_t active = record.activeVehicle.Value();
+    if (map.Vehicles().empty() || known(active)) return;
+    platform::Log::Warning(fmt::format(
+        "The saved active vehicle {0} is not in the vehicles configuration; the configured vehicle {1} "
+        "is active instead",
+        active, configured));
+    record.AddVehicle(configured);
+    record.activeVehicle.SetValue(configured);
 }
 
 VehiclesController::~VehiclesController() {
@@ -260,7 +277,7 @@ void VehiclesController::ApplyUpgrade(std::int32_t vehicleId, VehicleItemType up
     }
     const VehicleUpgradeModel state{upgrade, newLevel, newProgress};
     vehicle->UpdateUpgrade(state);
-    vehicleStatus->upgradeLevel.SetValue(vehicleStatus->upgradeLevel.Value() + 1);
+    vehicleStatus->upgradeLevel.SetValue(SaturatingInt::Add(vehicleStatus->upgradeLevel.Value(), 1));
     vehicleUpgradeData.SetValueAndForceNotify(VehicleUpgradeData{vehicleId, state});
     platform::fsm::Fsm::Broadcast(VehicleUpgradeEvent);
 }

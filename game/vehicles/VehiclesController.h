@@ -26,6 +26,12 @@ public:
                        std::shared_ptr<IAdsUpgradeController> adsUpgradeController,
                        std::shared_ptr<IGameResourceController> resourceController);
     ~VehiclesController() override;
+
+    // A saved active vehicle that `map` does not know (a damaged record, a vehicle taken out of the
+    // content) becomes `configured`, the configuration's own active vehicle, owned if it was not;
+    // logged.
+    static void FallBackToKnownVehicle(UserVehiclesModel& record, const IVehiclesMapData& map,
+                                       std::int32_t configured);
     VehiclesController(const VehiclesController&) = delete;
     VehiclesController& operator=(const VehiclesController&) = delete;
 

@@ -503,9 +503,11 @@ void ApplyFields(std::vector<PendingFields>& pending, const PathScope& scope, st
 }
 
 bool Parse(std::string_view text, std::string_view source, Json& out) {
-    out = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (out.is_discarded()) {
-        AuthoringReport::Problem(fmt::format("{}: invalid JSON", source));
+    try {
+        out = Json::parse(text.begin(), text.end());
+    } catch (const Json::exception& e) {
+        // The library's text gives the line and column.
+        AuthoringReport::Problem(fmt::format("{}: invalid JSON: {}", source, e.what()));
         return false;
     }
     if (!out.is_object()) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/AuthoringReport.h"
 #include "platform/core/Log.h"
+#include "platform/io/JsonUtil.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -72,12 +73,13 @@ int FsmDefinition::FindState(std::string_view stateName) const {
 }
 
 std::shared_ptr<const FsmDefinition> FsmDefinition::Parse(std::string_view text, std::string_view context) {
-    auto json = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded()) {
-        AuthoringReport::Problem(fmt::format("{}: machine is not valid JSON", context));
+    std::string error;
+    const auto json = JsonUtil::Parse(text, &error);
+    if (!json) {
+        AuthoringReport::Problem(fmt::format("{}: machine is not valid JSON: {}", context, error));
         return nullptr;
     }
-    return FromJson(json, context);
+    return FromJson(*json, context);
 }
 
 std::shared_ptr<const FsmDefinition> FsmDefinition::FromJson(const nlohmann::ordered_json& json,
@@ -87,7 +89,14 @@ std::shared_ptr<const FsmDefinition> FsmDefinition::FromJson(const nlohmann::ord
         return nullptr;
     }
     auto def = std::make_shared<FsmDefinition>();
-    def->name = json.value("name", std::string());
+    if (const auto name = json.find("name"); name != json.end()) {
+        if (!name->is_string()) {
+            AuthoringReport::Problem(
+                fmt::format("{}: the machine's \"name\" must be a string, not {}", context, name->dump()));
+            return nullptr;
+        }
+        def->name = name->get<std::string>();
+    }
     std::string where = fmt::format("{} (machine \"{}\")", context, def->name);
     ReportUnknownMembers(json, {"name", "startState", "variables", "globals", "globalTransitions", "states"},
                          "a machine", where);

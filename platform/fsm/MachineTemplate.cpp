@@ -16,18 +16,22 @@ void MachineTemplate::DeclareFields(FieldVisitor& f) {
 const FsmDefinitionPtr& MachineTemplate::Definition() const {
     if (!parsed_) {
         parsed_ = true;
-        definition_ = FsmDefinition::Parse(json_, resourcePath().empty() ? name() : resourcePath());
+        definition_ = FsmDefinition::Parse(json_, !source_.empty()         ? std::string_view(source_)
+                                                  : resourcePath().empty() ? name()
+                                                                           : resourcePath());
     }
     return definition_;
 }
 
-void MachineTemplate::Register(std::string path, std::string json) {
+void MachineTemplate::Register(std::string path, std::string json, std::string source) {
     auto name = path;
-    Resources::RegisterAsset(std::move(path), [json = std::move(json), name = std::move(name)] {
-        auto asset = std::make_shared<MachineTemplate>(json);
-        asset->SetName(name);
-        return std::shared_ptr<Asset>(asset);
-    });
+    Resources::RegisterAsset(std::move(path),
+                             [json = std::move(json), name = std::move(name), source = std::move(source)] {
+                                 auto asset = std::make_shared<MachineTemplate>(json);
+                                 asset->SetName(name);
+                                 asset->source_ = source;
+                                 return std::shared_ptr<Asset>(asset);
+                             });
 }
 
 std::shared_ptr<MachineTemplate> MachineTemplate::Load(std::string_view path) {

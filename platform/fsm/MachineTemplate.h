@@ -24,12 +24,14 @@ public:
     const FsmDefinitionPtr& Definition() const;
     const std::string& Json() const { return json_; }
 
-    // Registers machine JSON under a Resources path (for instance "Fsm/Quests/DailyKills").
-    static void Register(std::string path, std::string json);
+    // Registers machine JSON under a Resources path (for instance "Fsm/Quests/DailyKills"); `source`
+    // (the file it was read from) is what the loader's messages name, the path when empty.
+    static void Register(std::string path, std::string json, std::string source = {});
     static std::shared_ptr<MachineTemplate> Load(std::string_view path);
 
 private:
     std::string json_;
+    std::string source_;
     mutable FsmDefinitionPtr definition_;
     mutable bool parsed_ = false;
 };

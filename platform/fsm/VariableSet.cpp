@@ -137,6 +137,16 @@ std::vector<std::pair<std::string, std::string>> VariableSet::ListAsText() const
     return list;
 }
 
+namespace {
+
+// A text member; empty when missing or of another kind, which the caller then reports as unknown.
+std::string StringField(const nlohmann::ordered_json& entry, const char* name) {
+    const auto it = entry.find(name);
+    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+} // namespace
+
 bool VariableSet::LoadJson(const nlohmann::ordered_json& json, std::string_view context) {
     if (json.is_null()) return true;
     if (!json.is_array()) {
@@ -160,7 +170,7 @@ bool VariableSet::LoadJson(const nlohmann::ordered_json& json, std::string_view 
                 AuthoringReport::Problem(
                     fmt::format("{}: variable \"{}\": unknown member \"{}\" ignored", context, name, key));
         }
-        auto typeText = entry.value("type", std::string());
+        auto typeText = StringField(entry, "type");
         auto type = ParseVarType(typeText);
         if (!type) {
             fail("unknown type");
@@ -168,7 +178,7 @@ bool VariableSet::LoadJson(const nlohmann::ordered_json& json, std::string_view 
         }
         FsmEnumTypePtr enumType;
         if (entry.contains("enumType")) {
-            auto enumName = entry.value("enumType", std::string());
+            auto enumName = StringField(entry, "enumType");
             enumType = FsmEnumType::Find(enumName);
             if (!enumType)
                 AuthoringReport::Problem(
@@ -177,7 +187,7 @@ bool VariableSet::LoadJson(const nlohmann::ordered_json& json, std::string_view 
         FsmValue value(*type);
         if (*type == VarType::Enum) value = FsmValue::Enum(enumType, 0);
         if (*type == VarType::Array) {
-            auto elementType = ParseVarType(entry.value("elementType", std::string()));
+            auto elementType = ParseVarType(StringField(entry, "elementType"));
             if (!elementType || *elementType == VarType::Array) {
                 fail("an array needs an \"elementType\" that is not an array");
                 continue;

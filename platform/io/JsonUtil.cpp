@@ -1,9 +1,12 @@
 #include "platform/io/JsonUtil.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <unordered_map>
+#include <vector>
 
 namespace rr::platform {
 
@@ -129,13 +132,148 @@ std::string JsonUtil::Dump(const OrderedJson& value) {
     return out;
 }
 
-std::optional<OrderedJson> JsonUtil::Parse(std::string_view text, std::string* error) {
-    try {
-        return OrderedJson::parse(text.begin(), text.end());
-    } catch (const OrderedJson::exception& e) {
-        if (error) *error = e.what();
-        return std::nullopt;
+namespace {
+
+// Line and column (from 1) of a byte offset, as the JSON library's own errors give them.
+std::string Position(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
     }
+    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
+// Where the nesting first goes deeper than `limit` (strings skipped); the text's size when it never does.
+std::size_t TooDeepAt(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > limit) return i;
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return text.size();
+}
+
+// Builds the tree from the library's event parser. Members go straight to the end of the ordered
+// map's vector (its own insert searches every member first); a per-object index, made once an object
+// grows past a few members, finds repeated keys.
+class TreeBuilder {
+public:
+    using Members = OrderedJson::object_t::Container;
+    static constexpr std::size_t kIndexFrom = 16;
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(OrderedJson::number_integer_t value) { return Put(value); }
+    bool number_unsigned(OrderedJson::number_unsigned_t value) { return Put(value); }
+    bool number_float(OrderedJson::number_float_t value, const std::string&) { return Put(value); }
+    bool string(std::string& value) { return Put(std::move(value)); }
+    bool binary(OrderedJson::binary_t& value) { return Put(OrderedJson::binary(std::move(value))); }
+    bool start_object(std::size_t) { return Open(OrderedJson::object()); }
+    bool start_array(std::size_t) { return Open(OrderedJson::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(std::string& value) {
+        key_ = std::move(value);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        error = e.what();
+        return false;
+    }
+
+    OrderedJson root;
+    std::string error;
+    bool tooDeep = false;
+
+private:
+    struct Frame {
+        OrderedJson* value;
+        std::unordered_map<std::string, std::size_t> index;
+    };
+
+    // Places `value` in the open container (or as the root) and answers where it went.
+    OrderedJson* Place(OrderedJson&& value) {
+        if (open_.empty()) {
+            root = std::move(value);
+            return &root;
+        }
+        Frame& frame = open_.back();
+        if (frame.value->is_array()) {
+            frame.value->get_ref<OrderedJson::array_t&>().push_back(std::move(value));
+            return &frame.value->get_ref<OrderedJson::array_t&>().back();
+        }
+        Members& members = *frame.value->get_ptr<OrderedJson::object_t*>();
+        if (frame.index.empty() && members.size() < kIndexFrom) {
+            for (auto& member : members)
+                if (member.first == key_) return &(member.second = std::move(value));
+        } else {
+            if (frame.index.empty())
+                for (std::size_t i = 0; i < members.size(); ++i)
+                    frame.index.emplace(members[i].first, i);
+            const auto [it, added] = frame.index.emplace(key_, members.size());
+            if (!added) return &(members[it->second].second = std::move(value));
+        }
+        members.emplace_back(std::move(key_), std::move(value));
+        return &members.back().second;
+    }
+    bool Put(OrderedJson&& value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(OrderedJson&& container) {
+        if (open_.size() >= JsonUtil::kMaxDepth) {
+            tooDeep = true;
+            return false;
+        }
+        OrderedJson* placed = Place(std::move(container));
+        open_.push_back(Frame{placed, {}});
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    std::vector<Frame> open_;
+    std::string key_;
+};
+
+} // namespace
+
+std::optional<OrderedJson> JsonUtil::Parse(std::string_view text, std::string* error) {
+    TreeBuilder builder;
+    bool parsed = false;
+    try {
+        parsed = OrderedJson::sax_parse(text.begin(), text.end(), &builder);
+    } catch (const std::exception& e) {
+        builder.error = e.what();
+    }
+    if (parsed) return std::move(builder.root);
+    if (error) {
+        if (builder.tooDeep)
+            *error = "nested deeper than " + std::to_string(kMaxDepth) + " levels at " +
+                     Position(text, TooDeepAt(text, kMaxDepth));
+        else
+            *error = builder.error.empty() ? "not valid JSON" : builder.error;
+    }
+    return std::nullopt;
 }
 
 } // namespace rr::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -31,7 +32,13 @@ public:
     // a 32-bit float are written by the float rule; other doubles keep their exact value.
     static std::string Dump(const OrderedJson& value);
 
-    // Parses without throwing; on failure returns nullopt and, when given, fills `error`.
+    // Values nested deeper than this are refused: every later walk over the tree (copy, dump,
+    // readers) may recurse, and a hostile file must not overflow the stack.
+    static constexpr std::size_t kMaxDepth = 128;
+
+    // Parses without throwing; on failure returns nullopt and, when given, fills `error` (with the
+    // line and column). Linear in the text's size: objects are built without the ordered map's
+    // linear search per member (a repeated member keeps its first place and takes the last value).
     static std::optional<OrderedJson> Parse(std::string_view text, std::string* error = nullptr);
 
     // Reads member `name` of `object` into `out` when it is present and of a fitting kind; otherwise

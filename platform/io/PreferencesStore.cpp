@@ -3,18 +3,19 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/WarningTally.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/JsonSalvage.h"
 #include "platform/io/JsonUtil.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <limits>
 #include <memory>
-#include <sstream>
 #include <system_error>
 #include <unistd.h>
 
@@ -61,6 +62,29 @@ bool WriteDurably(const std::filesystem::path& path, const std::string& text, st
     return true;
 }
 
+// Reads the whole file; false with the system's reason when it cannot be opened or read.
+bool ReadWhole(const std::filesystem::path& path, std::string& text, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            error = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        if (got == 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return true;
+}
+
 // Makes the rename itself durable; best effort.
 void SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -88,6 +112,7 @@ void SaveDefaultOnQuit() {
 PreferencesStore::PreferencesStore(std::filesystem::path file)
     : file_(std::move(file)), rename_(DefaultRename) {
     Load();
+    RemoveLeftoverTemporaries();
 }
 
 bool PreferencesStore::HasKey(std::string_view key) const {
@@ -143,26 +168,32 @@ void PreferencesStore::DeleteAll() {
 
 bool PreferencesStore::Save() {
     if (savingBlocked_) {
-        Log::Error("Preferences: not saved, " + file_.string() +
-                   " is unreadable and could not be moved aside");
+        Log::Error("Preferences: not saved, " + file_.string() + " " + blockedReason_);
+        lastSaveOk_ = false;
         return false;
     }
-    OrderedJson root = OrderedJson::object();
+    // Keys are unique and sorted already, so the object is written member by member: the ordered
+    // JSON object would search every member on each insert.
+    std::string text = "{";
     for (const auto& [key, value] : values_) {
-        if (const auto* text = std::get_if<std::string>(&value))
-            root[key] = *text;
+        if (text.size() > 1) text += ',';
+        text += JsonUtil::Dump(OrderedJson(key));
+        text += ':';
+        if (const auto* string = std::get_if<std::string>(&value))
+            text += JsonUtil::Dump(OrderedJson(*string));
         else if (const auto* number = std::get_if<std::int32_t>(&value))
-            root[key] = *number;
+            text += std::to_string(*number);
         else
-            root[key] = JsonUtil::Float(std::get<float>(value));
+            text += JsonUtil::FloatText(std::get<float>(value));
     }
+    text += '}';
 
     std::error_code code;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), code);
-    std::filesystem::path temporary = file_;
-    temporary += ".tmp";
+    const std::filesystem::path temporary = TemporaryPath();
     std::string error;
-    if (!WriteDurably(temporary, JsonUtil::Dump(root), error)) {
+    lastSaveOk_ = false;
+    if (!WriteDurably(temporary, text, error)) {
         Log::Error("Preferences: cannot write " + temporary.string() + ": " + error);
         std::filesystem::remove(temporary, code);
         return false;
@@ -173,56 +204,102 @@ bool PreferencesStore::Save() {
         return false;
     }
     SyncFolder(file_.parent_path());
+    lastSaveOk_ = true;
     return true;
+}
+
+std::filesystem::path PreferencesStore::TemporaryPath() const {
+    // Unique per process and save, so two writers never share (and truncate) one temporary file.
+    static std::atomic<std::uint64_t> counter{0};
+    std::filesystem::path temporary = file_;
+    temporary += kTemporaryInfix + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return temporary;
+}
+
+void PreferencesStore::RemoveLeftoverTemporaries() const {
+    const auto folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
+    const std::string prefix = file_.filename().string() + ".tmp";
+    std::error_code code;
+    std::filesystem::directory_iterator it(folder, code);
+    if (code) return;
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        if (std::filesystem::remove(entry.path(), code))
+            Log::Info("Preferences: removed " + entry.path().string() + ", left by an earlier run");
+    }
 }
 
 void PreferencesStore::Load() {
     values_.clear();
     savingBlocked_ = false;
+    blockedReason_.clear();
 
     std::error_code code;
     const auto status = std::filesystem::status(file_, code);
     if (status.type() == std::filesystem::file_type::not_found) return;
+    // A file the game cannot read (no permission, an I/O error, not a file) may be perfectly good:
+    // it is left alone, and never saved over.
     if (code) {
-        MoveAside("cannot be read: " + code.message());
+        LeaveAlone("cannot be examined: " + code.message());
         return;
     }
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in || status.type() != std::filesystem::file_type::regular) {
-        MoveAside("cannot be read");
+    if (status.type() != std::filesystem::file_type::regular) {
+        LeaveAlone("is not a regular file");
+        return;
+    }
+    std::string text;
+    if (std::string error; !ReadWhole(file_, text, error)) {
+        LeaveAlone("cannot be read: " + error);
         return;
     }
     std::string error;
-    auto parsed = JsonUtil::Parse(text.str(), &error);
+    auto parsed = JsonUtil::Parse(text, &error);
     if (!parsed) {
-        MoveAside("is not valid JSON (" + error + ")");
+        // One bad token must not cost every key: whatever members still read on their own are kept.
+        const auto salvaged = JsonSalvage::TopLevelMembers(text);
+        WarningTally skipped;
+        for (const auto& [key, value] : salvaged)
+            Take(key, value, skipped);
+        skipped.Flush();
+        MoveAside("is not valid JSON (" + error + ")", values_.size());
         return;
     }
     if (!parsed->is_object()) {
-        MoveAside("does not hold a JSON object");
+        MoveAside("does not hold a JSON object", 0);
         return;
     }
-    for (const auto& [key, value] : parsed->items()) {
-        if (value.is_string()) {
-            values_.emplace(key, Value(value.get<std::string>()));
-        } else if (value.is_number_float()) {
-            const float number = static_cast<float>(value.get<double>());
-            if (std::isfinite(number))
-                values_.emplace(key, Value(number));
-            else
-                Log::Warning("Preferences: \"" + key + "\" is out of float range; skipped");
-        } else if (std::int32_t number = 0; value.is_number() && JsonUtil::ReadValue(value, number)) {
-            values_.emplace(key, Value(number));
-        } else {
-            Log::Warning("Preferences: \"" + key + "\" holds " + std::string(value.type_name()) +
-                         ", not a string, int or float; skipped");
-        }
+    WarningTally skipped;
+    for (const auto& [key, value] : parsed->items())
+        Take(key, value, skipped);
+}
+
+void PreferencesStore::Take(const std::string& key, const OrderedJson& value, WarningTally& skipped) {
+    if (value.is_string()) {
+        values_.insert_or_assign(key, Value(value.get<std::string>()));
+    } else if (value.is_number_float()) {
+        const float number = static_cast<float>(value.get<double>());
+        if (std::isfinite(number))
+            values_.insert_or_assign(key, Value(number));
+        else
+            skipped.Add("float range", "Preferences: \"" + key + "\" is out of float range; skipped");
+    } else if (std::int32_t number = 0; value.is_number() && JsonUtil::ReadValue(value, number)) {
+        values_.insert_or_assign(key, Value(number));
+    } else {
+        skipped.Add(value.type_name(), "Preferences: \"" + key + "\" holds " +
+                                           std::string(value.type_name()) +
+                                           ", not a string, int or float; skipped");
     }
 }
 
-void PreferencesStore::MoveAside(const std::string& reason) {
+void PreferencesStore::LeaveAlone(const std::string& reason) {
+    savingBlocked_ = true;
+    blockedReason_ = reason + "; it is left as it is";
+    Log::Error("Preferences: " + file_.string() + " " + reason +
+               "; it is left as it is, starting empty, saving disabled");
+}
+
+void PreferencesStore::MoveAside(const std::string& reason, std::size_t salvaged) {
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
@@ -234,14 +311,18 @@ void PreferencesStore::MoveAside(const std::string& reason) {
         aside += ".corrupt-" + std::to_string(seconds) + "." + std::to_string(n);
     }
     std::string error;
+    const std::string kept = salvaged == 0
+                                 ? "starting empty"
+                                 : "keeping the " + std::to_string(salvaged) + " values that still read";
     if (rename_(file_, aside, error)) {
-        Log::Error("Preferences: " + file_.string() + " " + reason + "; moved to " + aside.string() +
-                   ", starting empty");
+        Log::Error("Preferences: " + file_.string() + " " + reason + "; moved to " + aside.string() + ", " +
+                   kept);
         return;
     }
     savingBlocked_ = true;
+    blockedReason_ = "is unreadable and could not be moved aside";
     Log::Error("Preferences: " + file_.string() + " " + reason + " and cannot be moved aside (" + error +
-               "); starting empty, saving disabled");
+               "); " + kept + ", saving disabled");
 }
 
 void PreferencesStore::SetRenameFunction(RenameFunction rename) {

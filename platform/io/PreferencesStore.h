@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/io/JsonUtil.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -10,14 +12,20 @@
 
 namespace rr::platform {
 
+class WarningTally;
+
 // The key-value store of strings, ints and floats. Kept in memory; `Save` writes it as one compact
-// JSON object (key -> value, keys sorted) to its file, atomically: a temporary file next to it is
-// written, flushed to disk and renamed over the old one, so a crash never leaves half a store.
+// JSON object (key -> value, keys sorted) to its file, atomically: a temporary file next to it (its
+// name unique to the process and the save) is written, flushed to disk and renamed over the old one,
+// so a crash never leaves half a store. Temporary files left by a killed run are removed when a store
+// is made; the app holds the data folder's lock first, so no live writer owns them.
 //
-// Loading: a missing file is an empty store. A file that cannot be read or parsed is moved aside to
+// Loading: a missing file is an empty store. A file that does not parse is moved aside to
 // "<file>.corrupt-<unix time>" (never overwritten: a second one in the same second gets a ".N"
-// suffix), logged as an error, and the store starts empty. When it cannot be moved aside, saving is
-// refused so the only copy survives.
+// suffix), logged as an error, and the store keeps the top-level values that still read on their
+// own. A file that parses but is not an object is moved aside the same way and the store starts
+// empty. When the file cannot be moved aside, or cannot be read at all (no permission, not a file),
+// it is left alone and saving is refused, so the only copy survives.
 //
 // Typed reads of a key that holds another kind return the default. Main thread only.
 class PreferencesStore {
@@ -28,6 +36,8 @@ public:
                                               const std::filesystem::path& to, std::string& error)>;
 
     static constexpr const char* kFileName = "prefs.json";
+    // Temporary files are "<file>.tmp-<pid>-<n>".
+    static constexpr const char* kTemporaryInfix = ".tmp-";
 
     // A store over `file`, loaded at once.
     explicit PreferencesStore(std::filesystem::path file);
@@ -51,8 +61,10 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
     std::size_t size() const { return values_.size(); }
-    // True while the file on disk is one the store could not read and could not move aside.
+    // True while the file on disk is one the store could not read and must not replace.
     bool savingBlocked() const { return savingBlocked_; }
+    // Whether the last Save reached the disk (true before any).
+    bool lastSaveOk() const { return lastSaveOk_; }
 
     void SetRenameFunction(RenameFunction rename);
 
@@ -63,12 +75,18 @@ public:
     static void ResetDefault();
 
 private:
-    void MoveAside(const std::string& reason);
+    void MoveAside(const std::string& reason, std::size_t salvaged);
+    void LeaveAlone(const std::string& reason);
+    void Take(const std::string& key, const OrderedJson& value, WarningTally& skipped);
+    std::filesystem::path TemporaryPath() const;
+    void RemoveLeftoverTemporaries() const;
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     RenameFunction rename_;
     bool savingBlocked_ = false;
+    bool lastSaveOk_ = true;
+    std::string blockedReason_;
 };
 
 } // namespace rr::platform

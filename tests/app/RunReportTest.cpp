@@ -26,10 +26,9 @@ protected:
 TEST_F(RunReportTest, WithoutTheCompositionRootTheGameHasNotStarted) {
     RunReport report;
     report.DescribeGame();
-    report.DescribeRun({12, 0.2004, "/data/prefs.json"});
-    EXPECT_EQ(
-        report.Line(),
-        R"({"state":"Initialize","level":null,"frames":12,"seconds":0.2,"profile":"/data/prefs.json"})");
+    report.DescribeRun({12, 0.2004, "/data/prefs.json", false});
+    EXPECT_EQ(report.Line(), R"({"state":"Initialize","level":null,"frames":12,"seconds":0.2,)"
+                             R"("profile":"/data/prefs.json","saved":false})");
 }
 
 TEST_F(RunReportTest, TheLevelIsPlacedInItsEpisodeAndAnEndlessLevelInNone) {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <unistd.h>
 
 namespace rr::game {
@@ -128,6 +129,69 @@ TEST_F(GameDataControllerTest, AnUnreadableRecordIsKeptAsideAndStartsFromDefault
     controller->SaveCommand().Execute();
     EXPECT_EQ(OnDisk("LEVELS_HISTORY_CORRUPT"), bad);
     EXPECT_EQ(OnDisk("LEVELS_HISTORY"), SerializationUtils::Serialize(*profile->levelsModel));
+}
+
+TEST_F(GameDataControllerTest, ARepairedRecordKeepsItsOriginalAndNoBackupIsOverwritten) {
+    const std::string first = R"({"completeLevelsCounter":"seven","episodesProgress":[]})";
+    const std::string second = R"({"completeLevelsCounter":{"Value":-1},"episodesProgress":[]})";
+    // Start after start: each repaired text is kept once, under a key of its own.
+    const std::string starts[] = {first, second, first, second};
+    for (const auto& text : starts) {
+        store->SetString("LEVELS_HISTORY", text);
+        log.Clear();
+        Build();
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"LEVELS_HISTORY\" was repaired")) << text;
+        EXPECT_EQ(profile->levelsModel->completeLevelsCounter.Value(), 0) << text;
+        EXPECT_TRUE(profile->levelsModel->episodesProgress.empty())
+            << "a stored record is still a stored record";
+        controller.reset();
+    }
+    EXPECT_EQ(store->GetString("LEVELS_HISTORY_CORRUPT"), first);
+    EXPECT_EQ(store->GetString("LEVELS_HISTORY_CORRUPT_1"), second);
+    EXPECT_FALSE(store->HasKey("LEVELS_HISTORY_CORRUPT_2"));
+
+    // A later unreadable text gets the next free key too.
+    store->SetString("LEVELS_HISTORY", "{broken");
+    Build();
+    EXPECT_EQ(store->GetString("LEVELS_HISTORY_CORRUPT_2"), "{broken");
+    EXPECT_EQ(store->GetString("LEVELS_HISTORY_CORRUPT"), first);
+}
+
+TEST_F(GameDataControllerTest, OneBadRecordLosesNothingOfTheOthers) {
+    const std::map<std::string, std::string> good = {
+        {"LEVELS_HISTORY", SerializationUtils::Serialize(UserLevelsModel{})},
+        {"VEHICLE_DATA",
+         R"({"vehicles":[{"id":2,"lastUpgradeValue":{"Value":2,"HasValue":true},"upgrades":[]}],)"
+         R"("activeVehicle":{"Value":2,"HasValue":true},"vehicleUpdate":{"Value":2,"HasValue":true},)"
+         R"("upgradeLevel":{"Value":4,"HasValue":true}})"},
+        {"USER_RESOURCE",
+         R"({"resourceChanges":{"Value":{"Increase":true,"Type":5,"Count":10},"HasValue":true},)"
+         R"("resources":[{"type":5,"count":120}]})"},
+        {"PLAYER_DATA",
+         R"({"adsUpgradeLevel":{"vehicleId":-1,"level":0,"type":0,"isActive":false,)"
+         R"("isComplete":false},"gameInfo":{"isFirstSession":false},"customFloatParameters":{"7":-80.0}})"},
+        {"PLAYER_IDLE_UPGRADE_DATA", R"({"lastActivationTime":{"Value":100,"HasValue":true},)"
+                                     R"("level":{"Value":3,"HasValue":true}})"},
+        {"QUEST_DATA",
+         R"({"quests":{},"lastGenerationTime":{"Value":5,"HasValue":true},"lastSeenProgress":{}})"},
+    };
+    const std::string deep = "{\"a\":" + std::string(5000, '[') + std::string(5000, ']') + "}";
+    for (const auto& [badKey, goodText] : good) {
+        for (const std::string& bad : {std::string("{\"x\":"), deep, std::string("[]")}) {
+            store->DeleteAll();
+            for (const auto& [key, text] : good)
+                store->SetString(key, key == badKey ? bad : text);
+            Build();
+            controller->SaveCommand().Execute();
+            for (const auto& [key, text] : good) {
+                if (key != badKey) {
+                    EXPECT_EQ(OnDisk(key), text) << badKey << " bad, " << key << " lost";
+                }
+            }
+            EXPECT_EQ(OnDisk(badKey + "_CORRUPT"), bad) << badKey;
+            controller.reset();
+        }
+    }
 }
 
 TEST_F(GameDataControllerTest, AnEmptyLevelsMapIsLoggedAndUnlocksNothing) {

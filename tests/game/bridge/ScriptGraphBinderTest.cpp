@@ -11,6 +11,7 @@
 #include "tests/support/StubVehiclesController.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 
 namespace rr::game::test {
@@ -135,7 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LevelNumberCase{5, 1, 6, false},  // an authored level after an endless one
                       LevelNumberCase{6, 2, 7, false},  // another endless level
                       LevelNumberCase{9, 0, 10, false}, // one short of the episode's 10
-                      LevelNumberCase{10, 0, 11, true}, LevelNumberCase{12, 3, 13, true}));
+                      LevelNumberCase{10, 0, 11, true}, LevelNumberCase{12, 3, 13, true},
+                      // A saved count at the maximum must not wrap to a negative level number.
+                      LevelNumberCase{std::numeric_limits<std::int32_t>::max(), 0,
+                                      std::numeric_limits<std::int32_t>::max(), true}));
 
 TEST_F(ScriptGraphBinderTest, MissingGlobalsAreLoggedAndTheOthersStillWritten) {
     GlobalVariables::DeclareInt(ScriptGraphBinder::LevelNumberValueKey, 0);

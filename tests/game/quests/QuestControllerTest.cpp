@@ -1,3 +1,4 @@
+#include "game/persistence/SerializationUtils.h"
 #include "game/quests/SetQuestWeightMessage.h"
 #include "platform/core/Application.h"
 #include "platform/fsm/MachineTemplate.h"
@@ -83,6 +84,25 @@ TEST_F(QuestControllerTest, InitOnceAndNothingBeforeIt) {
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "Init already called");
     }
+}
+
+TEST_F(QuestControllerTest, ASavedQuestTheContentNoLongerHasIsDroppedAndKeptAside) {
+    auto gone = std::make_shared<QuestData>();
+    gone->Id = "RemovedQuest";
+    auto kept = std::make_shared<QuestData>();
+    kept->Id = "KillZombies";
+    profile->questDataModel->quests.Set("gone-1", gone);
+    profile->questDataModel->quests.Set("kept-1", kept);
+    const std::string original = SerializationUtils::Serialize(*profile->questDataModel);
+
+    EXPECT_NO_THROW(InitController());
+    EXPECT_FALSE(Record("gone-1"));
+    EXPECT_TRUE(Record("kept-1"));
+    ASSERT_EQ(controller->GetQuestService()->Models().Count(), 1);
+    EXPECT_TRUE(
+        log.Contains(platform::LogLevel::Warning, "\"RemovedQuest\", which the content no longer has"));
+    ASSERT_EQ(data->keptAside.size(), 1u);
+    EXPECT_EQ(data->keptAside[0], (std::pair<std::string, std::string>{"QUEST_DATA", original}));
 }
 
 TEST_F(QuestControllerTest, RegenerationReplacesEveryQuestWithOnePerPool) {

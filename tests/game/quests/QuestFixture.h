@@ -20,6 +20,11 @@ public:
     }
     platform::rx::ReactiveCommand<>& ReloadCommand() override { return reload; }
     platform::rx::ReactiveCommand<>& SaveCommand() override { return save; }
+    std::string KeepAside(std::string_view key, std::string_view text) override {
+        keptAside.emplace_back(key, text);
+        return std::string(key) + "_CORRUPT";
+    }
+    std::vector<std::pair<std::string, std::string>> keptAside;
 
     int saves = 0;
 

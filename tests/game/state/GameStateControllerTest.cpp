@@ -42,6 +42,7 @@ public:
     ~FakeDataController() override { subscription->Dispose(); }
     platform::rx::ReactiveCommand<>& ReloadCommand() override { return reload; }
     platform::rx::ReactiveCommand<>& SaveCommand() override { return save; }
+    std::string KeepAside(std::string_view key, std::string_view) override { return std::string(key); }
     platform::rx::ReactiveCommand<> reload;
     platform::rx::ReactiveCommand<> save;
     platform::rx::DisposablePtr subscription;

@@ -322,3 +322,39 @@ TEST_F(VehiclesTest, RecordAnswersDefaultsForVehiclesAndPartsItDoesNotHold) {
 
 } // namespace
 } // namespace rr::game
+
+namespace rr::game {
+namespace {
+
+TEST(VehiclesFallBackTest, AnActiveVehicleTheConfigurationDoesNotKnowBecomesTheConfiguredOne) {
+    struct Case {
+        std::int32_t savedActive;
+        std::vector<std::int32_t> owned;
+        std::int32_t active; // after the check
+        std::vector<std::int32_t> ownedAfter;
+        bool logged;
+    };
+    const Case cases[] = {
+        {1, {0, 1}, 1, {0, 1}, false}, // known: left as saved
+        {77, {0, 77}, 0, {0, 77}, true},
+        {-5, {}, 0, {0}, true}, // the configured vehicle is owned too, so it can be driven
+    };
+    VehiclesMapConfiguration map;
+    map.vehicles = {test::MakeVehicle(0, false, test::MakeTable({})),
+                    test::MakeVehicle(1, false, test::MakeTable({}))};
+    for (const auto& c : cases) {
+        rr::test::LogCapture log;
+        auto record = test::OwnedRecord(c.owned, c.savedActive);
+        VehiclesController::FallBackToKnownVehicle(*record, map, 0);
+        EXPECT_EQ(record->activeVehicle.Value(), c.active) << c.savedActive;
+        std::vector<std::int32_t> owned;
+        for (const auto& v : record->vehicles)
+            owned.push_back(v->id);
+        EXPECT_EQ(owned, c.ownedAfter) << c.savedActive;
+        EXPECT_EQ(log.Contains(platform::LogLevel::Warning, "not in the vehicles configuration"), c.logged)
+            << c.savedActive;
+    }
+}
+
+} // namespace
+} // namespace rr::game

@@ -187,6 +187,8 @@ TEST_F(InstantiateTest, BrokenTemplatesAreLoggedAndGiveEmpty) {
     };
     const Case cases[] = {
         {"{not json", "invalid JSON", true},
+        {"{\"name\": \"X\",\n \"components\": [}",
+         "test: invalid JSON: [json.exception.parse_error.101] parse error at line 2, column 17", true},
         {"[1, 2]", "top level must be a JSON object", true},
         {R"({"name": "X", "components": [{"type": "NoSuchType"}]})", "unknown component type 'NoSuchType'",
          false},

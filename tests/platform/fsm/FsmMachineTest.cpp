@@ -1,6 +1,7 @@
 #include "platform/fsm/Fsm.h"
 #include "platform/fsm/FsmActionRegistry.h"
 #include "platform/fsm/GlobalVariables.h"
+#include "platform/fsm/MachineTemplate.h"
 #include "tests/platform/fsm/FsmTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -333,6 +334,40 @@ TEST_F(FsmMachineTest, NotAMachineGivesNothing) {
         EXPECT_EQ(FsmDefinition::Parse(text, "bad"), nullptr) << text;
     }
     EXPECT_TRUE(log.Contains(LogLevel::Error, "not valid JSON"));
+}
+
+TEST_F(FsmMachineTest, MistypedMembersAreLoggedWithTheFileAndFieldNeverThrown) {
+    struct Case {
+        std::string text;
+        bool machine;      // whether a machine still comes back
+        const char* field; // named in the error
+    };
+    const Case cases[] = {
+        {R"({"states":[],"name":5})", false, "\"name\""},
+        {R"({"states":[],"name":null})", false, "\"name\""},
+        {R"({"states":[],"variables":[{"name":"v","type":5}]})", true, "variable"},
+        {R"({"states":[],"variables":[{"name":"v","type":"enum","enumType":[1]}]})", true,
+         "unknown enum type"},
+        {R"({"states":[],"variables":[{"name":"v","type":"array","elementType":{}}]})", true, "elementType"},
+        {"{\"states\":" + std::string(500, '[') + std::string(500, ']') + "}", false, "nested deeper"},
+    };
+    for (const auto& c : cases) {
+        log.Clear();
+        FsmDefinitionPtr def;
+        EXPECT_NO_THROW(def = FsmDefinition::Parse(c.text, "Fsm/broken.json")) << c.text;
+        EXPECT_EQ(def != nullptr, c.machine) << c.text;
+        EXPECT_TRUE(log.Contains("Fsm/broken.json")) << c.text;
+        EXPECT_TRUE(log.Contains(c.field)) << c.text;
+    }
+}
+
+TEST_F(FsmMachineTest, ARegisteredMachineIsReportedByTheFileItCameFrom) {
+    MachineTemplate::Register("Fsm/Test/Broken", "{\"states\": [\n  {\"name\": }]}", "quests/broken.json");
+    const auto machine = MachineTemplate::Load("Fsm/Test/Broken");
+    ASSERT_TRUE(machine);
+    EXPECT_FALSE(machine->Definition());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "quests/broken.json: machine is not valid JSON"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "line 2, column 12"));
 }
 
 TEST_F(FsmMachineTest, DefinitionJsonFormReadsBackTheSame) {

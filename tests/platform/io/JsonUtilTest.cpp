@@ -93,6 +93,65 @@ TEST(JsonUtilTest, ParseReportsMalformedTextWithoutThrowing) {
     EXPECT_TRUE(JsonUtil::Parse(R"({"a":[1,2.5,"x",null]})"));
 }
 
+TEST(JsonUtilTest, ParseRefusesNestingBeyondTheBoundAndSaysWhere) {
+    const auto nested = [](std::size_t depth, const std::string& prefix) {
+        return prefix + std::string(depth, '[') + std::string(depth, ']');
+    };
+    struct Case {
+        std::string text;
+        bool parses;
+        const char* where; // in the error when refused
+    };
+    const Case cases[] = {
+        {nested(JsonUtil::kMaxDepth, ""), true, ""},
+        {nested(JsonUtil::kMaxDepth + 1, ""), false, "line 1, column 129"},
+        // Deep enough to overflow the stack of any recursive walk over the tree.
+        {nested(200000, ""), false, "line 1, column 129"},
+        {"{\"a\":\n" + nested(JsonUtil::kMaxDepth, ""), false, "line 2, column 128"},
+        {R"({"s":")" + std::string(1000, '[') + R"("})", true, ""}, // brackets in a string do not count
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto parsed = JsonUtil::Parse(c.text, &error);
+        EXPECT_EQ(parsed.has_value(), c.parses) << c.text.substr(0, 40);
+        if (!c.parses) {
+            EXPECT_NE(error.find("nested deeper than 128"), std::string::npos) << error;
+            EXPECT_NE(error.find(c.where), std::string::npos) << error;
+        }
+    }
+}
+
+TEST(JsonUtilTest, ParseKeepsMemberOrderAndTheLastOfARepeatedKey) {
+    // Small objects search their members; large ones go through an index.
+    for (const int size : {3, 40}) {
+        std::string text = "{";
+        for (int i = 0; i < size; ++i)
+            text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        text += "\"k1\":\"again\"}";
+        const auto parsed = JsonUtil::Parse(text);
+        ASSERT_TRUE(parsed) << size;
+        ASSERT_EQ(parsed->size(), static_cast<std::size_t>(size)) << size;
+        auto it = parsed->begin();
+        EXPECT_EQ(it.key(), "k0");
+        EXPECT_EQ((++it).key(), "k1") << "the repeated key keeps its first place";
+        EXPECT_EQ(*it, "again");
+        EXPECT_EQ(parsed->find("k2")->get<int>(), 2);
+    }
+}
+
+TEST(JsonUtilTest, AnObjectOfManyMembersParsesWhole) {
+    // The ordered map searched every member on each insert: 80 000 members took most of a minute.
+    constexpr int kMembers = 200000;
+    std::string text = "{";
+    for (int i = 0; i < kMembers; ++i)
+        text += (i ? ",\"" : "\"") + std::to_string(i) + "\":" + std::to_string(i);
+    text += "}";
+    const auto parsed = JsonUtil::Parse(text);
+    ASSERT_TRUE(parsed);
+    ASSERT_EQ(parsed->size(), static_cast<std::size_t>(kMembers));
+    EXPECT_EQ(parsed->back(), kMembers - 1);
+}
+
 TEST(JsonUtilTest, ReadToleratesMissingUnknownAndMistypedMembers) {
     const auto record = *JsonUtil::Parse(
         R"({"count":7,"big":5000000000,"neg":-1,"ratio":0.5,"whole":2,"name":"car","flag":true,"extra":{}})");

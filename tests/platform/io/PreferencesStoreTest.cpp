@@ -3,13 +3,16 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/io/DataFolder.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
+#include <set>
 #include <sstream>
+#include <unistd.h>
 
 namespace rr::platform {
 namespace {
@@ -115,13 +118,39 @@ TEST_F(PreferencesStoreTest, FailedRenameLeavesTheOldFileIntact) {
     EXPECT_FALSE(restarted.HasKey("new"));
 }
 
-TEST_F(PreferencesStoreTest, LeftoverTemporaryFileFromACrashIsIgnored) {
+TEST_F(PreferencesStoreTest, LeftoverTemporaryFilesFromAKilledRunAreIgnoredAndRemoved) {
     WriteFile(file, R"({"level":4})");
     WriteFile(folder / "prefs.json.tmp", R"({"level":)");
+    WriteFile(folder / "prefs.json.tmp-4242-7", R"({"level":9})");
+    WriteFile(folder / "other.json.tmp", "not ours");
     PreferencesStore store(file);
     EXPECT_EQ(store.GetInt("level"), 4);
-    ASSERT_TRUE(store.Save());
     EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.tmp-4242-7"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "other.json.tmp"));
+    ASSERT_TRUE(store.Save());
+}
+
+TEST_F(PreferencesStoreTest, EachSaveWritesItsOwnTemporaryFile) {
+    // Two writers on one shared temporary name truncate each other's file before the rename.
+    std::vector<std::string> temporaries;
+    const auto record = [&](const std::filesystem::path& from, const std::filesystem::path& to,
+                            std::string&) {
+        temporaries.push_back(from.filename().string());
+        std::filesystem::rename(from, to);
+        return true;
+    };
+    PreferencesStore first(file);
+    PreferencesStore second(file);
+    first.SetRenameFunction(record);
+    second.SetRenameFunction(record);
+    ASSERT_TRUE(first.Save());
+    ASSERT_TRUE(second.Save());
+    ASSERT_TRUE(first.Save());
+    ASSERT_EQ(temporaries.size(), 3u);
+    for (const auto& name : temporaries)
+        EXPECT_EQ(name.rfind("prefs.json.tmp-" + std::to_string(::getpid()) + "-", 0), 0u) << name;
+    EXPECT_EQ(std::set<std::string>(temporaries.begin(), temporaries.end()).size(), 3u);
 }
 
 TEST_F(PreferencesStoreTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
@@ -144,6 +173,92 @@ TEST_F(PreferencesStoreTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
         ASSERT_TRUE(store.Save()) << text;
         EXPECT_EQ(ReadFile(copies[0]), text) << "saving never touches the copy";
     }
+}
+
+TEST_F(PreferencesStoreTest, ABrokenFileKeepsEveryValueThatStillReads) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::map<std::string, std::string> kept;
+    };
+    const Case cases[] = {
+        {"a stray token between members", R"({"A":"1","B":"2" x,"C":"3"})", {{"A", "1"}, {"C", "3"}}},
+        {"a bad escape in one value", R"({"A":"1","B":"bad \q","C":"3"})", {{"A", "1"}, {"C", "3"}}},
+        {"cut off in the middle", R"({"A":"1","B":"{\"x\":)", {{"A", "1"}}},
+        {"a missing comma", R"({"A":"1" "B":"2"})", {{"B", "2"}}},
+        {"a value nested too deep",
+         "{\"A\":\"1\",\"D\":" + std::string(100000, '[') + "],\"C\":\"3\"}",
+         {{"A", "1"}}},
+        {"nested too deep, closed",
+         "{\"A\":\"1\",\"D\":" + std::string(300, '[') + std::string(300, ']') + ",\"C\":\"3\"}",
+         {{"A", "1"}, {"C", "3"}}},
+        {"not an object", R"(["A","1"])", {}},
+        {"garbage", "\x01\x02", {}},
+    };
+    for (const auto& c : cases) {
+        for (const auto& old : CorruptCopies(folder.path()))
+            std::filesystem::remove(old);
+        log.Clear();
+        WriteFile(file, c.text);
+
+        PreferencesStore store(file);
+        std::map<std::string, std::string> kept;
+        for (const char* key : {"A", "B", "C", "D"})
+            if (store.HasKey(key)) kept[key] = store.GetString(key);
+        EXPECT_EQ(kept, c.kept) << c.name;
+        EXPECT_EQ(store.size(), c.kept.size()) << c.name;
+        const auto copies = CorruptCopies(folder.path());
+        ASSERT_EQ(copies.size(), 1u) << c.name << ": the whole file is kept aside";
+        EXPECT_EQ(ReadFile(copies[0]), c.text) << c.name;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.json")) << c.name;
+        EXPECT_FALSE(store.savingBlocked()) << c.name;
+    }
+}
+
+TEST_F(PreferencesStoreTest, AFileThatCannotBeReadIsLeftAloneAndNeverSavedOver) {
+    // Without permission to read it, the file may be perfectly good: it is neither moved nor replaced.
+    WriteFile(file, R"({"PLAYER_DATA":"{}"})");
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    EXPECT_EXIT(
+        {
+            // Root reads any file: the check runs as an unprivileged user.
+            if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(3);
+            PreferencesStore store(file);
+            store.SetString("PLAYER_DATA", "overwritten");
+            const bool saved = store.Save();
+            const bool ok = store.savingBlocked() && !saved && !store.lastSaveOk() && store.size() == 1 &&
+                            CorruptCopies(folder.path()).empty() &&
+                            log.Contains(LogLevel::Error, "Permission denied") &&
+                            log.Contains(LogLevel::Error, "left as it is");
+            std::_Exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(ReadFile(file), R"({"PLAYER_DATA":"{}"})");
+}
+
+TEST_F(PreferencesStoreTest, AFolderInPlaceOfTheFileIsLeftAlone) {
+    std::filesystem::create_directory(file);
+    PreferencesStore store(file);
+    EXPECT_TRUE(store.savingBlocked());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "not a regular file"));
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
+TEST_F(PreferencesStoreTest, AManyKeyStoreSavesAndLoadsWhole) {
+    constexpr int kKeys = 100000;
+    {
+        PreferencesStore store(file);
+        for (int i = 0; i < kKeys; ++i)
+            store.SetInt("key" + std::to_string(i), i);
+        ASSERT_TRUE(store.Save());
+    }
+    PreferencesStore again(file);
+    EXPECT_EQ(again.size(), static_cast<std::size_t>(kKeys));
+    EXPECT_EQ(again.GetInt("key99999"), 99999);
 }
 
 TEST_F(PreferencesStoreTest, SecondCorruptionInTheSameSecondKeepsBothCopies) {
@@ -173,6 +288,18 @@ TEST_F(PreferencesStoreTest, CorruptFileThatCannotBeMovedAsideIsNeverOverwritten
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "not saved"));
     EXPECT_EQ(ReadFile(file), "garbage");
+}
+
+TEST_F(PreferencesStoreTest, ManySkippedMembersOfOneKindAreOneWarningWithACount) {
+    std::string text = "{";
+    for (int i = 0; i < 1000; ++i)
+        text += "\"flag" + std::to_string(i) + "\":true,";
+    text += "\"ok\":1}";
+    WriteFile(file, text);
+    PreferencesStore store(file);
+    EXPECT_EQ(store.GetInt("ok"), 1);
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "(1000 times)"));
 }
 
 TEST_F(PreferencesStoreTest, MembersOfOtherKindsAreSkippedNotFatal) {

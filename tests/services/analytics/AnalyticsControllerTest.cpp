@@ -107,6 +107,7 @@ public:
     }
     platform::rx::ReactiveCommand<>& ReloadCommand() override { return reload; }
     platform::rx::ReactiveCommand<>& SaveCommand() override { return save; }
+    std::string KeepAside(std::string_view key, std::string_view) override { return std::string(key); }
     int saves = 0;
 
 private:
