@@ -3,6 +3,7 @@
 #include "content/GameContent.h"
 #include "content/GameScenes.h"
 #include "content/levels/RoadGenerator.h"
+#include "content/zombies/LevelEncounters.h"
 #include "framework/components/CameraFollow.h"
 #include "game/IGameManager.h"
 #include "game/vehicles/IVehiclesController.h"
@@ -83,6 +84,7 @@ void BuildLevel(platform::Scene scene, const std::string& text, const RoadLayout
     GameScenes::DeclareGlobals();
     platform::TemplateLoader::BuildScene(text, scene, kLevelFile);
     RoadGenerator::Build(layout);
+    LevelEncounters::Place(layout.id, layout);
 
     std::vector<Ref<GameObject>> roots;
     scene.GetRootGameObjects(roots);
