@@ -30,7 +30,7 @@ TEST(AppRun, BootsRunsTheSimulatedTimeAndPrintsOneJsonLine) {
     std::vector<std::string> members;
     for (const auto& [key, value] : line.items())
         members.push_back(key);
-    EXPECT_EQ(members, (std::vector<std::string>{"state", "level", "outcome", "distance", "health",
+    EXPECT_EQ(members, (std::vector<std::string>{"state", "level", "outcome", "zombies_killed", "distance", "health",
                                                  "max_health", "frames", "seconds", "profile"}));
     EXPECT_EQ(line["outcome"], "timeout");
     EXPECT_EQ(line["state"], "Gameplay");
@@ -41,6 +41,25 @@ TEST(AppRun, BootsRunsTheSimulatedTimeAndPrintsOneJsonLine) {
     EXPECT_EQ(line["profile"], (folder / "prefs.json").string());
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     std::filesystem::remove_all(folder);
+}
+
+TEST(AppRun, AFreshRunPlaysTheFirstLevelToTheFinishRunningZombiesOver) {
+    const auto folder = std::filesystem::temp_directory_path() / "rr-app-run-level-test";
+    std::filesystem::remove_all(folder);
+    const std::string dir = folder.string();
+    const std::vector<std::string_view> args = {"rescue-run", "--data-dir", dir, "--log-level", "error"};
+
+    testing::internal::CaptureStdout();
+    const int code = RunApp(args);
+    const std::string out = testing::internal::GetCapturedStdout();
+    platform::Engine::Reset();
+    std::filesystem::remove_all(folder);
+
+    ASSERT_EQ(code, 0);
+    const auto line = nlohmann::ordered_json::parse(out);
+    EXPECT_EQ(line["outcome"], "finish") << out;
+    EXPECT_GT(line["zombies_killed"].get<int>(), 0) << out;
+    EXPECT_GT(line["health"].get<double>(), 0.0) << out;
 }
 
 } // namespace

@@ -66,8 +66,8 @@ TEST_F(LevelScenesTest, EveryLevelOfTheFirstEpisodeIsDrivenToItsFinish) {
         EXPECT_GT(line["health"].get<double>(), 0.0) << id;
         EXPECT_LT(line["seconds"].get<double>(), 60.0) << id;
     }
-    // The autopilot keeps to the middle of the road, well clear of the borders.
-    EXPECT_LT(offCentre, 1.5f);
+    // The autopilot keeps to its lanes, clear of the borders.
+    EXPECT_LT(offCentre, app::Autopilot::kLaneReach + 1.0f);
 }
 
 TEST_F(LevelScenesTest, EveryVehicleOfTheShopDrivesTheFirstLevel) {
