@@ -7,6 +7,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/rx/Observable.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rr::gameplay {
@@ -14,19 +15,6 @@ namespace {
 
 using platform::Ref;
 using platform::Vector3;
-using Actor = Ref<HealthSystemComponent>;
-
-// Snapshots of the live-actor registry, one per nesting level of proximity passes (a hit may set
-// off another pass through a death), kept so that a steady frame allocates nothing.
-struct Snapshots {
-    std::vector<std::vector<Actor>> buffers;
-    std::size_t depth = 0;
-};
-
-Snapshots& TheSnapshots() {
-    static Snapshots snapshots;
-    return snapshots;
-}
 
 constexpr float kZeroVelocitySqr = 1e-10f;
 
@@ -103,18 +91,20 @@ void PhysicsDamageDealer::Tick() {
 }
 
 void PhysicsDamageDealer::ProximityPass() {
-    auto& snapshots = TheSnapshots();
-    if (snapshots.depth == snapshots.buffers.size()) snapshots.buffers.emplace_back().reserve(1024);
-    auto& actors = snapshots.buffers[snapshots.depth++];
-    // A walk over a copy: a hit actor that dies leaves the registry, one revived by it joins.
-    actors.assign(HealthSystemComponent::Actors().begin(), HealthSystemComponent::Actors().end());
+    // The registry only grows between its rebuilds (which run after the frame's updates), so its
+    // first `count` entries are the actors live when the pass began: an actor a hit kills stays in
+    // place, and one a hit revives joins behind them and waits for the next pass.
+    const auto& actors = HealthSystemComponent::Actors();
+    const auto& layers = HealthSystemComponent::ActorLayers();
+    const std::size_t count = std::min(actors.size(), layers.size());
     const Vector3 p = transform().position();
     const platform::Quaternion q = transform().rotation();
     const float damage = damagePerVelocity.Evaluate(sqrVelocity);
     const platform::GameObject* own = &gameObject();
-    for (const auto& entry : actors) {
+    for (std::size_t i = 0; i < count && i < actors.size(); ++i) {
+        if (!EngineExtensions::LayerCheck(damageLayers, layers[i])) continue;
         if (!alive()) break;
-        auto* actor = entry.get();
+        auto* actor = actors[i].get();
         if (!actor || &actor->gameObject() == own) continue;
         if (!EngineExtensions::LayerCheck(damageLayers, actor->gameObject().layer())) continue;
         const Vector3 a = actor->transform().position();
@@ -124,8 +114,6 @@ void PhysicsDamageDealer::ProximityPass() {
         if ((c - a).sqrMagnitude() > colliderRange) continue;
         damageDealer.DealDamage(*actor, damage);
     }
-    actors.clear();
-    --snapshots.depth;
 }
 
 void PhysicsDamageDealer::OnTriggerEnter(platform::Collider& other) {
