@@ -1,6 +1,7 @@
 #include "gameplay/zombies/AbstractVertexAnimatedZombie.h"
 
 #include "platform/render/AnimationEvent.h"
+#include "platform/rx/Observable.h"
 
 namespace rr::gameplay {
 namespace {
@@ -24,6 +25,37 @@ void AbstractVertexAnimatedZombie::InstantiateAnimated() {
         meshPlayer = model->GetComponentInChildren<platform::MeshAnimationPlayer>(true);
     else
         meshPlayer = {};
+}
+
+void AbstractVertexAnimatedZombie::OnDestroy() {
+    StopUpdate();
+    AbstractZombie::OnDestroy();
+}
+
+void AbstractVertexAnimatedZombie::StartUpdate() {
+    StopUpdate();
+    firstFrame_ = true;
+    const platform::Ref<AbstractVertexAnimatedZombie> self(this);
+    updateTask_ = platform::rx::Observable::EveryUpdate().Subscribe([self](std::int64_t) {
+        if (auto* zombie = self.get()) zombie->Tick();
+    });
+}
+
+void AbstractVertexAnimatedZombie::StopUpdate() {
+    if (updateTask_) updateTask_->Dispose();
+    updateTask_.reset();
+}
+
+void AbstractVertexAnimatedZombie::Tick() {
+    if (firstFrame_) {
+        firstFrame_ = false;
+        return;
+    }
+    if (!isActiveAndEnabled()) {
+        StopUpdate();
+        return;
+    }
+    UpdateStep();
 }
 
 void AbstractVertexAnimatedZombie::PlayFirstClip() {

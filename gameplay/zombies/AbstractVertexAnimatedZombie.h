@@ -2,6 +2,7 @@
 
 #include "gameplay/zombies/AbstractZombie.h"
 #include "platform/render/MeshAnimationPlayer.h"
+#include "platform/rx/IDisposable.h"
 
 #include <string>
 
@@ -22,8 +23,20 @@ public:
     void DeclareFields(platform::FieldVisitor& f) override;
 
 protected:
+    void OnDestroy() override;
     // Back to the first clip.
     void PlayFirstClip();
+    // (Re)starts the per-frame routine: it skips its first frame, then runs UpdateStep each frame
+    // while the zombie is active and enabled, and ends once it is not.
+    void StartUpdate();
+    void StopUpdate();
+    virtual void UpdateStep() = 0;
+
+private:
+    void Tick();
+
+    platform::rx::DisposablePtr updateTask_;
+    bool firstFrame_ = true;
 };
 
 } // namespace rr::gameplay

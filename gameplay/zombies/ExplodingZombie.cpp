@@ -30,14 +30,8 @@ void ExplodingZombie::SetZp(std::shared_ptr<ZombieParameters> parameters) {
 }
 
 void ExplodingZombie::OnDestroy() {
-    StopUpdate();
     StopCountdown();
     AbstractVertexAnimatedZombie::OnDestroy();
-}
-
-void ExplodingZombie::StopUpdate() {
-    if (updateTask) updateTask->Dispose();
-    updateTask.reset();
 }
 
 void ExplodingZombie::StopCountdown() {
@@ -47,12 +41,7 @@ void ExplodingZombie::StopCountdown() {
 
 void ExplodingZombie::Initialize() {
     AbstractVertexAnimatedZombie::Initialize();
-    StopUpdate();
-    firstFrame_ = true;
-    const Ref<ExplodingZombie> self(this);
-    updateTask = platform::rx::Observable::EveryUpdate().Subscribe([self](std::int64_t) {
-        if (auto* zombie = self.get()) zombie->Tick();
-    });
+    StartUpdate();
 }
 
 void ExplodingZombie::Reset() {
@@ -64,15 +53,7 @@ void ExplodingZombie::Reset() {
     OnAnimationDespawn();
 }
 
-void ExplodingZombie::Tick() {
-    if (firstFrame_) {
-        firstFrame_ = false;
-        return;
-    }
-    if (!isActiveAndEnabled()) {
-        StopUpdate();
-        return;
-    }
+void ExplodingZombie::UpdateStep() {
     auto* target = targetCar.get();
     if (!target || !zp_) return;
     const auto& parameters = *zp_;

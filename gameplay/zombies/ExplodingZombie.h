@@ -32,17 +32,14 @@ public:
 
 protected:
     void OnDestroy() override;
+    void UpdateStep() override;
 
 private:
-    void StopUpdate();
     void StopCountdown();
-    void Tick();
 
     std::shared_ptr<ExplodingZombieParameters> zp_;
     std::shared_ptr<ZombieParameters> zpBase_;
-    platform::rx::DisposablePtr updateTask;
     platform::rx::DisposablePtr explodingDisposable;
-    bool firstFrame_ = true;
 };
 
 } // namespace rr::gameplay

@@ -2,7 +2,6 @@
 
 #include "framework/pools/ObjectPool.h"
 #include "platform/core/Time.h"
-#include "platform/rx/Observable.h"
 
 namespace rr::gameplay {
 
@@ -14,35 +13,12 @@ void Zombie::DeclareFields(platform::FieldVisitor& f) {
     f("zp", zp_);
 }
 
-void Zombie::OnDestroy() {
-    StopUpdate();
-    AbstractVertexAnimatedZombie::OnDestroy();
-}
-
-void Zombie::StopUpdate() {
-    if (updateDisposable) updateDisposable->Dispose();
-    updateDisposable.reset();
-}
-
 void Zombie::Initialize() {
     AbstractVertexAnimatedZombie::Initialize();
-    StopUpdate();
-    firstFrame_ = true;
-    const Ref<Zombie> self(this);
-    updateDisposable = platform::rx::Observable::EveryUpdate().Subscribe([self](std::int64_t) {
-        if (auto* zombie = self.get()) zombie->Tick();
-    });
+    StartUpdate();
 }
 
-void Zombie::Tick() {
-    if (firstFrame_) {
-        firstFrame_ = false;
-        return;
-    }
-    if (!isActiveAndEnabled()) {
-        StopUpdate();
-        return;
-    }
+void Zombie::UpdateStep() {
     if (OnUpdate(platform::Time::deltaTime())) return;
     StopUpdate();
     // Left behind by the vehicle: out of the level, without a kill.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "gameplay/zombies/AbstractVertexAnimatedZombie.h"
-#include "platform/rx/IDisposable.h"
 
 namespace rr::gameplay {
 
@@ -23,15 +22,10 @@ public:
     void DeclareFields(platform::FieldVisitor& f) override;
 
 protected:
-    void OnDestroy() override;
+    void UpdateStep() override;
 
 private:
-    void StopUpdate();
-    void Tick();
-
     std::shared_ptr<ZombieParameters> zp_;
-    platform::rx::DisposablePtr updateDisposable;
-    bool firstFrame_ = true;
 };
 
 } // namespace rr::gameplay
