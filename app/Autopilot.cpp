@@ -1,6 +1,9 @@
 #include "app/Autopilot.h"
 
+#include "content/zombies/LevelEncounters.h"
 #include "gameplay/vehicle/PlayerCar.h"
+#include "gameplay/zombies/AbstractZombie.h"
+#include "gameplay/zombies/ExplodingZombie.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/math/Mathf.h"
@@ -17,6 +20,15 @@ using platform::Vector3;
 
 // After the vehicle's own late step, so the drag answers this frame's position.
 constexpr int kHookOrder = 1000;
+// What the driver looks at ahead, in metres.
+constexpr float kSeeFrom = 2.0f;
+constexpr float kSeeTo = 40.0f;
+// A zombie this close to the lane's line is run over; a hazard this close hurts or slows.
+constexpr float kZombieReach = 1.6f;
+constexpr float kHazardReach = 3.2f;
+constexpr float kHazardCost = 5.0f;
+constexpr float kStayBonus = 0.25f;
+constexpr float kCentreCost = 0.02f;
 
 } // namespace
 
@@ -35,6 +47,8 @@ bool Autopilot::FindRoad() {
     centre_.clear();
     road_ = platform::GameObject::Find(kCentreLine);
     if (!road_) return false;
+    hazards_ = platform::GameObject::Find(content::LevelEncounters::kHazardsRoot);
+    lane_ = 0.0f;
     auto& line = road_->transform();
     for (std::size_t i = 0; i < line.childCount(); ++i) {
         const Vector3 p = line.ChildAt(i).position();
@@ -57,9 +71,50 @@ float Autopilot::CentreZ(float x) const {
     return centre_.back().y;
 }
 
-float Autopilot::TargetAngle(Vector3 position) const {
+float Autopilot::ChooseLane(Vector3 position) const {
+    constexpr int kLanes = static_cast<int>(2.0f * kLaneReach / kLaneStep) + 1;
+    float scores[kLanes] = {};
+    const auto weigh = [&](Vector3 at, float reach, float value) {
+        const float ahead = position.x - at.x;
+        if (ahead < kSeeFrom || ahead > kSeeTo) return;
+        const float offset = at.z - CentreZ(at.x);
+        const float weight = value * (1.0f - ahead / (kSeeTo + 5.0f));
+        for (int i = 0; i < kLanes; ++i) {
+            const float lane = -kLaneReach + static_cast<float>(i) * kLaneStep;
+            if (std::abs(offset - lane) < reach) scores[i] += weight;
+        }
+    };
+    for (const auto& entry : gameplay::AbstractZombie::Zombies()) {
+        const auto* zombie = entry.get();
+        if (!zombie) continue;
+        const bool explodes = dynamic_cast<const gameplay::ExplodingZombie*>(zombie) != nullptr;
+        weigh(zombie->transform().position(), explodes ? kHazardReach : kZombieReach,
+              explodes ? -kHazardCost : 1.0f);
+    }
+    if (const auto* hazards = hazards_.get()) {
+        const auto& root = hazards->transform();
+        for (std::size_t i = 0; i < root.childCount(); ++i) {
+            const auto& hazard = root.ChildAt(i);
+            if (hazard.gameObject().activeInHierarchy()) weigh(hazard.position(), kHazardReach, -kHazardCost);
+        }
+    }
+    float best = lane_;
+    float bestScore = -1e30f;
+    for (int i = 0; i < kLanes; ++i) {
+        const float lane = -kLaneReach + static_cast<float>(i) * kLaneStep;
+        float score = scores[i] - kCentreCost * std::abs(lane);
+        if (std::abs(lane - lane_) < kLaneStep / 2.0f) score += kStayBonus;
+        if (score > bestScore) {
+            bestScore = score;
+            best = lane;
+        }
+    }
+    return best;
+}
+
+float Autopilot::TargetAngle(Vector3 position, float offset) const {
     // A positive angle heads toward -z: the vehicle's yaw is -90 - angle.
-    const float aimZ = CentreZ(position.x - kLookAhead);
+    const float aimZ = CentreZ(position.x - kLookAhead) + offset;
     return -std::atan2(aimZ - position.z, kLookAhead) * 180.0f / std::numbers::pi_v<float>;
 }
 
@@ -80,8 +135,9 @@ void Autopilot::Step() {
         return;
     }
     const auto& parameters = *steering->cp;
-    const float angle =
-        std::clamp(TargetAngle(car->transform().position()), -parameters.maxAngle, parameters.maxAngle);
+    const Vector3 position = car->transform().position();
+    lane_ = ChooseLane(position);
+    const float angle = std::clamp(TargetAngle(position, lane_), -parameters.maxAngle, parameters.maxAngle);
     // The controller reads (press - now) / width × sensitivity + the angle kept from the last drag.
     const float x = pressX_ - (angle - steering->prevAngle) / parameters.sensitive * width;
     input_->DragTo(0, {std::clamp(x, 0.0f, width), y}, 1);

@@ -11,7 +11,8 @@
 namespace rr::app {
 
 // Plays a level headless: a scripted finger stays on the screen and drags sideways so that the
-// vehicle heads for a point of the road's centre line a little way ahead, as a player would.
+// vehicle heads for a lane of the road a little way ahead, as a player would: the lane with the
+// most zombies to run over ahead and no barrel, exploding zombie or obstacle in it.
 class Autopilot {
 public:
     // How far ahead along the road the vehicle aims, in metres.
@@ -30,8 +31,16 @@ public:
 
     // The centre line's z at x, between its points (held beyond the ends); 0 without a road.
     float CentreZ(float x) const;
-    // The steering angle that heads a vehicle at `position` for the centre line ahead.
-    float TargetAngle(platform::Vector3 position) const;
+    // The steering angle that heads a vehicle at `position` for the lane `offset` metres beside the
+    // centre line ahead.
+    float TargetAngle(platform::Vector3 position, float offset = 0.0f) const;
+    // The lane (offset from the centre line) worth driving in from `position`: zombies ahead count
+    // for it, hazards near it against it, and the lane it is in wins a tie.
+    float ChooseLane(platform::Vector3 position) const;
+
+    // Lanes reach this far either side of the centre line.
+    static constexpr float kLaneReach = 3.0f;
+    static constexpr float kLaneStep = 0.5f;
 
 private:
     bool FindRoad();
@@ -41,6 +50,8 @@ private:
     platform::Ref<platform::GameObject> road_;
     // (x, z) of the centre line, in the order the road is driven (x falling).
     std::vector<platform::Vector2> centre_;
+    platform::Ref<platform::GameObject> hazards_;
+    float lane_ = 0.0f;
     bool down_ = false;
     float pressX_ = 0.0f;
 };

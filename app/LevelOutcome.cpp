@@ -1,6 +1,8 @@
 #include "app/LevelOutcome.h"
 
+#include "gameplay/level/GameplayController.h"
 #include "gameplay/level/LevelMessages.h"
+#include "platform/fsm/GlobalVariables.h"
 #include "gameplay/vehicle/PlayerCar.h"
 #include "platform/rx/MessageBroker.h"
 
@@ -40,6 +42,8 @@ LevelOutcome::~LevelOutcome() {
 
 void LevelOutcome::Describe(nlohmann::ordered_json& line) const {
     line["outcome"] = Outcome();
+    // The level's own counter; it reads 0 before a level has run.
+    line["zombies_killed"] = platform::fsm::GlobalVariables::GetInt(gameplay::GameplayController::LevelZombie);
     const auto* car = gameplay::PlayerCar::instance().Value().get();
     const auto* health = car ? car->healthSystem.get() : nullptr;
     if (!car || !health) {

@@ -22,8 +22,9 @@ public:
     bool Ended() const { return outcome_.has_value(); }
     std::string Outcome() const { return outcome_.value_or("timeout"); }
 
-    // Adds "outcome", "distance" (metres from the vehicle's start), "health" and "max_health" of the
-    // level's vehicle (null without one), then "survivors_saved" and "survivors_registered".
+    // Adds "outcome", "zombies_killed" (the level's zombie counter), "distance" (metres from the
+    // vehicle's start), "health" and "max_health" of the level's vehicle (null without one), then
+    // "survivors_saved" and "survivors_registered".
     void Describe(nlohmann::ordered_json& line) const;
 
 private:

@@ -89,8 +89,8 @@ void BM_AnimatorFrame50(benchmark::State& state) {
         a->states = {walk, attack};
         animators.push_back(a);
     }
-    constexpr std::int32_t kAttack = rp::Animator::StringToHash("Attack");
-    constexpr std::int32_t kSpeed = rp::Animator::StringToHash("Speed");
+    constexpr std::uint32_t kAttack = rp::Animator::StringToHash("Attack");
+    constexpr std::uint32_t kSpeed = rp::Animator::StringToHash("Speed");
     int frame = 0;
     auto step = [&] {
         ++frame;

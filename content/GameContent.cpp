@@ -3,6 +3,7 @@
 #include "content/GameScenes.h"
 #include "content/GarageContent.h"
 #include "content/LevelScenes.h"
+#include "content/zombies/LevelEncounters.h"
 #include "content/QuestContent.h"
 #include "game/actions/GameActions.h"
 #include "game/ads/AdsConfiguration.h"
@@ -109,6 +110,7 @@ void GameContent::Register() {
         game::RegisterGameActions();
         // The main scene first: it is build index 0.
         GameScenes::Register();
+        LevelEncounters::Register();
         LevelScenes::Register();
         return true;
     }();

@@ -5,6 +5,7 @@
 #include "content/levels/RoadGenerator.h"
 #include "content/survivors/SurvivorContent.h"
 #include "content/ui/LevelHud.h"
+#include "content/zombies/LevelEncounters.h"
 #include "game/IGameManager.h"
 #include "game/vehicles/IVehiclesController.h"
 // The component types the authored level and vehicles name register with their headers.
@@ -87,6 +88,7 @@ void BuildLevel(platform::Scene scene, const std::string& text, const RoadLayout
     platform::TemplateLoader::BuildScene(text, scene, kLevelFile);
     RoadGenerator::Build(layout);
     SurvivorContent::PlaceSurvivors(layout);
+    LevelEncounters::Place(layout.id, layout);
     LevelHud::Build(scene);
 
     std::vector<Ref<GameObject>> roots;

@@ -23,11 +23,14 @@ constexpr std::size_t kReservedActors = 1024;
 struct Registry {
     std::vector<Actor> actors;
     std::vector<Actor> buffer;
+    // The layer of each entry of `actors`, as of its listing or the last rebuild.
+    std::vector<int> layers;
     Ref<platform::GameObject> owner;
 
     Registry() {
         actors.reserve(kReservedActors);
         buffer.reserve(kReservedActors);
+        layers.reserve(kReservedActors);
     }
 };
 
@@ -37,6 +40,7 @@ Registry& TheRegistry() {
         platform::Engine::AddResetHook([] {
             TheRegistry().actors.clear();
             TheRegistry().buffer.clear();
+            TheRegistry().layers.clear();
             TheRegistry().owner.Reset();
         });
         return true;
@@ -49,9 +53,13 @@ Registry& TheRegistry() {
 void Rebuild() {
     auto& r = TheRegistry();
     r.buffer.clear();
+    r.layers.clear();
     for (const auto& entry : r.actors) {
         auto* actor = entry.get();
-        if (actor && actor->isActiveAndEnabled() && actor->Alive().Value()) r.buffer.push_back(entry);
+        if (actor && actor->isActiveAndEnabled() && actor->Alive().Value()) {
+            r.buffer.push_back(entry);
+            r.layers.push_back(actor->gameObject().layer());
+        }
     }
     r.actors.swap(r.buffer);
 }
@@ -85,6 +93,10 @@ private:
 
 const std::vector<Actor>& HealthSystemComponent::Actors() {
     return TheRegistry().actors;
+}
+
+const std::vector<int>& HealthSystemComponent::ActorLayers() {
+    return TheRegistry().layers;
 }
 
 Ref<platform::GameObject> HealthSystemComponent::DamageSystemObject() {
@@ -132,9 +144,11 @@ void HealthSystemComponent::Awake() {
 // An actor that dies and comes back before the next rebuild is still listed; listing it again
 // would make area damage hit it twice.
 void HealthSystemComponent::Register() {
-    auto& actors = TheRegistry().actors;
+    auto& registry = TheRegistry();
     const Actor self(this);
-    if (std::find(actors.begin(), actors.end(), self) == actors.end()) actors.push_back(self);
+    if (std::find(registry.actors.begin(), registry.actors.end(), self) != registry.actors.end()) return;
+    registry.actors.push_back(self);
+    registry.layers.push_back(gameObject().layer());
 }
 
 void HealthSystemComponent::OnEnable() {

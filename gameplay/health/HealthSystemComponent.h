@@ -42,6 +42,9 @@ public:
     // The live, enabled, active health components, rebuilt once per frame; entries may have been
     // destroyed since, so readers check each one.
     static const std::vector<platform::Ref<HealthSystemComponent>>& Actors();
+    // The layer of each entry of Actors() as of its listing or the last rebuild: a cheap first test
+    // for walks that want some layers only (a layer changed since is seen at the next rebuild).
+    static const std::vector<int>& ActorLayers();
     // The hidden object that runs the rebuild; empty until the first component wakes.
     static platform::Ref<platform::GameObject> DamageSystemObject();
 

@@ -56,7 +56,7 @@ public:
     }
 };
 
-Animator::Parameter& Animator::Param(std::int32_t hash, AnimatorParameterType type) {
+Animator::Parameter& Animator::Param(std::uint32_t hash, AnimatorParameterType type) {
     for (auto& p : parameters_) {
         if (p.hash == hash) {
             p.type = type;
@@ -68,45 +68,45 @@ Animator::Parameter& Animator::Param(std::int32_t hash, AnimatorParameterType ty
     return parameters_.back();
 }
 
-const Animator::Parameter* Animator::FindParam(std::int32_t hash) const {
+const Animator::Parameter* Animator::FindParam(std::uint32_t hash) const {
     for (const auto& p : parameters_)
         if (p.hash == hash) return &p;
     return nullptr;
 }
 
-void Animator::SetTrigger(std::int32_t hash) {
+void Animator::SetTrigger(std::uint32_t hash) {
     Param(hash, AnimatorParameterType::Trigger).b = true;
 }
-void Animator::ResetTrigger(std::int32_t hash) {
+void Animator::ResetTrigger(std::uint32_t hash) {
     for (auto& p : parameters_)
         if (p.hash == hash && p.type == AnimatorParameterType::Trigger) p.b = false;
 }
-bool Animator::IsTriggerSet(std::int32_t hash) const {
+bool Animator::IsTriggerSet(std::uint32_t hash) const {
     const Parameter* p = FindParam(hash);
     return p && p->type == AnimatorParameterType::Trigger && p->b;
 }
-void Animator::SetBool(std::int32_t hash, bool value) {
+void Animator::SetBool(std::uint32_t hash, bool value) {
     Param(hash, AnimatorParameterType::Bool).b = value;
 }
-bool Animator::GetBool(std::int32_t hash) const {
+bool Animator::GetBool(std::uint32_t hash) const {
     const Parameter* p = FindParam(hash);
     return p && p->type == AnimatorParameterType::Bool && p->b;
 }
-void Animator::SetFloat(std::int32_t hash, float value) {
+void Animator::SetFloat(std::uint32_t hash, float value) {
     Param(hash, AnimatorParameterType::Float).f = value;
 }
-float Animator::GetFloat(std::int32_t hash) const {
+float Animator::GetFloat(std::uint32_t hash) const {
     const Parameter* p = FindParam(hash);
     return p && p->type == AnimatorParameterType::Float ? p->f : 0.0f;
 }
-void Animator::SetInteger(std::int32_t hash, std::int32_t value) {
+void Animator::SetInteger(std::uint32_t hash, std::int32_t value) {
     Param(hash, AnimatorParameterType::Int).i = value;
 }
-std::int32_t Animator::GetInteger(std::int32_t hash) const {
+std::int32_t Animator::GetInteger(std::uint32_t hash) const {
     const Parameter* p = FindParam(hash);
     return p && p->type == AnimatorParameterType::Int ? p->i : 0;
 }
-std::int64_t Animator::SetCount(std::int32_t hash) const {
+std::int64_t Animator::SetCount(std::uint32_t hash) const {
     const Parameter* p = FindParam(hash);
     return p ? p->setCount : 0;
 }

@@ -58,27 +58,26 @@ public:
     float speed = 1.0f;
     bool applyRootMotion = false;
 
-    // CRC-32 of the name's bytes, as a signed 32-bit value.
-    static constexpr std::int32_t StringToHash(std::string_view name) {
-        return static_cast<std::int32_t>(Crc32(name));
-    }
+    // CRC-32 of the name's bytes. Unsigned: the hashes of names such as "OnTriggerExit" are above
+    // the largest int32.
+    static constexpr std::uint32_t StringToHash(std::string_view name) { return Crc32(name); }
 
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
-    void SetTrigger(std::int32_t hash);
+    void SetTrigger(std::uint32_t hash);
     void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
-    void ResetTrigger(std::int32_t hash);
+    void ResetTrigger(std::uint32_t hash);
     void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
-    void SetBool(std::int32_t hash, bool value);
+    void SetBool(std::uint32_t hash, bool value);
     bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
-    bool GetBool(std::int32_t hash) const;
+    bool GetBool(std::uint32_t hash) const;
     void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
-    void SetFloat(std::int32_t hash, float value);
+    void SetFloat(std::uint32_t hash, float value);
     float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
-    float GetFloat(std::int32_t hash) const;
+    float GetFloat(std::uint32_t hash) const;
     void SetInteger(std::string_view name, std::int32_t value) { SetInteger(StringToHash(name), value); }
-    void SetInteger(std::int32_t hash, std::int32_t value);
+    void SetInteger(std::uint32_t hash, std::int32_t value);
     std::int32_t GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
-    std::int32_t GetInteger(std::int32_t hash) const;
+    std::int32_t GetInteger(std::uint32_t hash) const;
 
     // Root motion of the last update.
     Vector3 deltaPosition() const { return deltaPosition_; }
@@ -98,10 +97,10 @@ public:
 
     // Records.
     // Whether the trigger is set and not consumed yet.
-    bool IsTriggerSet(std::int32_t hash) const;
+    bool IsTriggerSet(std::uint32_t hash) const;
     bool IsTriggerSet(std::string_view name) const { return IsTriggerSet(StringToHash(name)); }
     // How many times the parameter was set (any type).
-    std::int64_t SetCount(std::int32_t hash) const;
+    std::int64_t SetCount(std::uint32_t hash) const;
     std::int64_t SetCount(std::string_view name) const { return SetCount(StringToHash(name)); }
     std::int64_t eventCount() const { return eventCount_; }
     std::int64_t updateCount() const { return updateCount_; }
@@ -116,7 +115,7 @@ private:
     friend class AnimatorSystem;
 
     struct Parameter {
-        std::int32_t hash = 0;
+        std::uint32_t hash = 0;
         AnimatorParameterType type = AnimatorParameterType::Float;
         float f = 0.0f;
         std::int32_t i = 0;
@@ -124,8 +123,8 @@ private:
         std::int64_t setCount = 0;
     };
 
-    Parameter& Param(std::int32_t hash, AnimatorParameterType type);
-    const Parameter* FindParam(std::int32_t hash) const;
+    Parameter& Param(std::uint32_t hash, AnimatorParameterType type);
+    const Parameter* FindParam(std::uint32_t hash) const;
     void Enter(int index);
     void FireEvents(float from, float to, bool includeFrom);
 

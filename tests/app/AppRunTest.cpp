@@ -41,9 +41,10 @@ TEST(AppRun, BootsRunsTheSimulatedTimeAndPrintsOneJsonLine) {
     std::vector<std::string> members;
     for (const auto& [key, value] : line.items())
         members.push_back(key);
-    EXPECT_EQ(members, (std::vector<std::string>{"state", "level", "outcome", "distance", "health",
-                                                 "max_health", "survivors_saved", "survivors_registered",
-                                                 "frames", "seconds", "profile", "saved"}));
+    EXPECT_EQ(members, (std::vector<std::string>{"state", "level", "outcome", "zombies_killed", "distance",
+                                                 "health", "max_health", "survivors_saved",
+                                                 "survivors_registered", "frames", "seconds", "profile",
+                                                 "saved"}));
     EXPECT_EQ(line["outcome"], "timeout");
     EXPECT_EQ(line["state"], "Gameplay");
     EXPECT_EQ(line["level"],
@@ -189,6 +190,24 @@ TEST(AppRunDeathTest, AGameThatCannotBootStopsAtOnce) {
     // In a child process: the broken template must not outlive this test.
     EXPECT_EXIT(std::_Exit(BootWithoutAGameManager(temp.path().string())), ::testing::ExitedWithCode(1),
                 "rescue-run: the game could not start: .*GameManager");
+
+TEST(AppRun, AFreshRunPlaysTheFirstLevelToTheFinishRunningZombiesOver) {
+    const auto folder = std::filesystem::temp_directory_path() / "rr-app-run-level-test";
+    std::filesystem::remove_all(folder);
+    const std::string dir = folder.string();
+    const std::vector<std::string_view> args = {"rescue-run", "--data-dir", dir, "--log-level", "error"};
+
+    testing::internal::CaptureStdout();
+    const int code = RunApp(args);
+    const std::string out = testing::internal::GetCapturedStdout();
+    platform::Engine::Reset();
+    std::filesystem::remove_all(folder);
+
+    ASSERT_EQ(code, 0);
+    const auto line = nlohmann::ordered_json::parse(out);
+    EXPECT_EQ(line["outcome"], "finish") << out;
+    EXPECT_GT(line["zombies_killed"].get<int>(), 0) << out;
+    EXPECT_GT(line["health"].get<double>(), 0.0) << out;
 }
 
 } // namespace

@@ -68,8 +68,8 @@ TEST_F(LevelScenesTest, EveryLevelOfTheFirstEpisodeIsDrivenToItsFinish) {
         EXPECT_GT(line["health"].get<double>(), 0.0) << id;
         EXPECT_LT(line["seconds"].get<double>(), 60.0) << id;
     }
-    // The autopilot keeps to the middle of the road, well clear of the borders.
-    EXPECT_LT(offCentre, 1.5f);
+    // The autopilot keeps to its lanes, clear of the borders.
+    EXPECT_LT(offCentre, app::Autopilot::kLaneReach + 1.0f);
 }
 
 TEST_F(LevelScenesTest, EveryVehicleOfTheShopDrivesTheFirstLevel) {
@@ -90,6 +90,20 @@ TEST_F(LevelScenesTest, EveryVehicleOfTheShopDrivesTheFirstLevel) {
         EXPECT_EQ(car->vehicleParameters->title, vehicles->GetVehicle(id)->Parameters()->title);
     }
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);
+}
+
+TEST_F(LevelScenesTest, SteeringThroughAHazardousLevelPaysOff) {
+    Boot();
+    const auto steered = Play(3, true);
+    // Through another level, so the third one loads afresh.
+    platform::fsm::GlobalVariables::SetString("NEXT LEVEL NAME", content::LevelScenes::SceneName(2));
+    StepFrames(2);
+    const auto unsteered = Play(3, false);
+    ASSERT_EQ(steered["outcome"], "finish") << steered.dump();
+    EXPECT_GT(steered["zombies_killed"].get<int>(), 0);
+    const bool healthier = steered["health"].get<double>() > unsteered["health"].get<double>();
+    const bool deadlier = steered["zombies_killed"].get<int>() > unsteered["zombies_killed"].get<int>();
+    EXPECT_TRUE(healthier || deadlier) << steered.dump() << "\n" << unsteered.dump();
 }
 
 TEST_F(LevelScenesTest, TheLevelsMachineMarksTheLevelLoadedAndFollowsItsState) {

@@ -27,7 +27,7 @@ namespace {
 TEST(AutoHashID, IsTheCrc32OfTheNameAndComparesById) {
     AutoHashID check("123456789");
     EXPECT_EQ(static_cast<std::uint32_t>(check.ID()), 0xCBF43926u);
-    EXPECT_EQ(AutoHashID("Music").ID(), platform::Animator::StringToHash("Music"));
+    EXPECT_EQ(static_cast<std::uint32_t>(AutoHashID("Music").ID()), platform::Animator::StringToHash("Music"));
 
     AutoHashID empty;
     EXPECT_FALSE(empty.HasValue());

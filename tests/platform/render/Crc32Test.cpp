@@ -31,7 +31,7 @@ TEST(Crc32Test, MatchesKnownValues) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Crc32(c.text), c.crc) << c.text;
-        EXPECT_EQ(Animator::StringToHash(c.text), static_cast<std::int32_t>(c.crc)) << c.text;
+        EXPECT_EQ(Animator::StringToHash(c.text), c.crc) << c.text;
     }
 }
 
