@@ -27,6 +27,10 @@ constexpr float kSeeTo = 40.0f;
 constexpr float kZombieReach = 1.6f;
 constexpr float kHazardReach = 3.2f;
 constexpr float kHazardCost = 5.0f;
+// A survivor's zone reaches from the road's middle to past its edge on the survivor's side: the
+// driver keeps to that side to pick the survivor up.
+constexpr float kSurvivorReach = 2.5f;
+constexpr float kSurvivorValue = 20.0f;
 constexpr float kStayBonus = 0.25f;
 constexpr float kCentreCost = 0.02f;
 
@@ -48,6 +52,7 @@ bool Autopilot::FindRoad() {
     road_ = platform::GameObject::Find(kCentreLine);
     if (!road_) return false;
     hazards_ = platform::GameObject::Find(content::LevelEncounters::kHazardsRoot);
+    survivors_ = platform::GameObject::Find(kSurvivorsRoot);
     lane_ = 0.0f;
     auto& line = road_->transform();
     for (std::size_t i = 0; i < line.childCount(); ++i) {
@@ -90,6 +95,15 @@ float Autopilot::ChooseLane(Vector3 position) const {
         const bool explodes = dynamic_cast<const gameplay::ExplodingZombie*>(zombie) != nullptr;
         weigh(zombie->transform().position(), explodes ? kHazardReach : kZombieReach,
               explodes ? -kHazardCost : 1.0f);
+    }
+    if (const auto* survivors = survivors_.get()) {
+        const auto& root = survivors->transform();
+        for (std::size_t i = 0; i < root.childCount(); ++i) {
+            Vector3 at = root.ChildAt(i).position();
+            const float side = at.z >= CentreZ(at.x) ? 1.0f : -1.0f;
+            at.z -= side * kSurvivorReach;
+            weigh(at, kSurvivorReach, kSurvivorValue);
+        }
     }
     if (const auto* hazards = hazards_.get()) {
         const auto& root = hazards->transform();

@@ -19,6 +19,7 @@ public:
     static constexpr float kLookAhead = 15.0f;
     // The scene object whose children mark the road's centre line, from start to finish.
     static constexpr const char* kCentreLine = "RoadCentre";
+    static constexpr const char* kSurvivorsRoot = "Survivors";
 
     // Installs the scripted pointer as the input source and steers every frame from then on.
     Autopilot();
@@ -51,6 +52,7 @@ private:
     // (x, z) of the centre line, in the order the road is driven (x falling).
     std::vector<platform::Vector2> centre_;
     platform::Ref<platform::GameObject> hazards_;
+    platform::Ref<platform::GameObject> survivors_;
     float lane_ = 0.0f;
     bool down_ = false;
     float pressX_ = 0.0f;

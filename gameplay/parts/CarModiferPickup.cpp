@@ -7,6 +7,7 @@
 #include "game/state/IGameStateController.h"
 #include "game/vehicles/IVehiclesController.h"
 #include "game/vehicles/VehicleItemTypeValue.h"
+#include "game/vehicles/VehiclesMapConfiguration.h"
 #include "gameplay/parts/CarElementAssembleController.h"
 #include "gameplay/parts/CarModiferMessages.h"
 #include "platform/core/Log.h"

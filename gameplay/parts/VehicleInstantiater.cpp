@@ -3,6 +3,8 @@
 #include "framework/pools/ObjectPool.h"
 #include "game/IGameManager.h"
 #include "game/vehicles/IVehiclesController.h"
+#include "game/vehicles/VehiclesMapConfiguration.h"
+#include "gameplay/vehicle/VehicleLinks.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Log.h"
 

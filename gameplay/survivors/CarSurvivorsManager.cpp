@@ -105,8 +105,11 @@ void CarSurvivorsManager::Land(const Ref<Transform>& survivor, int seatIndex) {
         }
     } else if (s) {
         if (disapearFX) {
+            // Under the vehicle, not at the scene root: on its return the copy then goes home under its
+            // pool instead of staying in the level, which would leave a dead copy in the pool's cache
+            // once the level unloads.
             auto puff = framework::ObjectPoolExtension::Spawn(disapearFX, s->position() + Vector3::up() * 1.5f,
-                                                              Quaternion::identity());
+                                                              Quaternion::identity(), &transform(), true);
             if (puff) puff->SetActive(true);
         }
         framework::ObjectPoolExtension::Despawn(Ref<platform::GameObject>(&s->gameObject()));

@@ -190,6 +190,7 @@ TEST(AppRunDeathTest, AGameThatCannotBootStopsAtOnce) {
     // In a child process: the broken template must not outlive this test.
     EXPECT_EXIT(std::_Exit(BootWithoutAGameManager(temp.path().string())), ::testing::ExitedWithCode(1),
                 "rescue-run: the game could not start: .*GameManager");
+}
 
 TEST(AppRun, AFreshRunPlaysTheFirstLevelToTheFinishRunningZombiesOver) {
     const auto folder = std::filesystem::temp_directory_path() / "rr-app-run-level-test";

@@ -50,6 +50,8 @@ TEST_F(SurvivorLevelsTest, TheAutopilotSavesEverySurvivorOfTheFirstEpisodeAndSea
         EXPECT_EQ(platform::fsm::GlobalVariables::GetInt("QD_LEVEL/PEOPLES_SAVED"), announced) << id;
         EXPECT_EQ(line["survivors_saved"], announced) << id << ": " << line.dump();
     }
+    for (const auto& l : log.Lines())
+        if (l.level == platform::LogLevel::Error) ADD_FAILURE() << l.text;
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/fsm/FsmDefinition.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
