@@ -3,12 +3,14 @@
 #include "app/Autopilot.h"
 #include "app/CommandLine.h"
 #include "app/LevelOutcome.h"
+#include "app/LevelRewardsReport.h"
 #include "app/RunReport.h"
 #include "content/GameContent.h"
 #include "content/GameScenes.h"
 #include "game/IGameManager.h"
 #include "game/persistence/IGameDataController.h"
 #include "game/root/GameBootController.h"
+#include "platform/ads/AdsMediation.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runner.h"
@@ -41,6 +43,8 @@ void Boot(const Options& o) {
     platform::Application::SetPlatform(ToPlatform(o.platform));
     platform::Application::SetEditor(o.editor);
     if (o.seed) platform::Random::SetSeed(*o.seed);
+    // The headless stand-in of the device's ad network, on which every advertisement is watched.
+    platform::AdsMediation::InstallAgent();
     StartGame();
 }
 
@@ -77,9 +81,15 @@ int RunApp(std::span<const std::string_view> args) {
     Boot(o);
     const double seconds = o.seconds.value_or(kDefaultSeconds);
     std::optional<Autopilot> autopilot;
-    if (o.autopilot) autopilot.emplace();
+    if (o.autopilot) autopilot.emplace(o.doubleRewards);
     const LevelOutcome outcome;
-    const std::function<bool()> stop = [&outcome] { return outcome.Ended(); };
+    const LevelRewardsReport rewards;
+    // The autopilot plays the level loop to its end: the level left and the menu open.
+    const bool untilMenu = o.autopilot;
+    const std::function<bool()> stop = [&outcome, untilMenu] {
+        return outcome.Ended() &&
+               (!untilMenu || platform::SceneManager::GetSceneByName(content::GameScenes::kMenuScene).isLoaded());
+    };
     RunStats stats;
     stats.frames = o.realtime ? platform::Runner::RunRealTime(seconds, stop)
                               : platform::Runner::RunSeconds(seconds, stop);
@@ -90,6 +100,7 @@ int RunApp(std::span<const std::string_view> args) {
     RunReport report;
     report.DescribeGame();
     outcome.Describe(report.Json());
+    rewards.Describe(report.Json());
     report.DescribeRun(stats);
     std::fputs((report.Line() + "\n").c_str(), stdout);
     return 0;

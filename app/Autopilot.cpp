@@ -20,7 +20,8 @@ constexpr int kHookOrder = 1000;
 
 } // namespace
 
-Autopilot::Autopilot() : input_(std::make_shared<platform::ScriptedInput>()) {
+Autopilot::Autopilot(bool doubleRewards)
+    : input_(std::make_shared<platform::ScriptedInput>()), screens_(doubleRewards) {
     centre_.reserve(512);
     platform::Input::SetSource(input_);
     hook_ = platform::Engine::AddFrameHook(platform::FramePhase::LateUpdate, kHookOrder, [this] { Step(); });
@@ -64,6 +65,7 @@ float Autopilot::TargetAngle(Vector3 position) const {
 }
 
 void Autopilot::Step() {
+    screens_.Step();
     auto* car = gameplay::PlayerCar::instance().Value().get();
     auto* steering = car ? car->gc.get() : nullptr;
     const float width = static_cast<float>(platform::Screen::width());

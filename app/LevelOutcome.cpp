@@ -1,5 +1,6 @@
 #include "app/LevelOutcome.h"
 
+#include "game/messages/GameMessages.h"
 #include "gameplay/level/LevelMessages.h"
 #include "gameplay/vehicle/PlayerCar.h"
 #include "platform/rx/MessageBroker.h"
@@ -19,21 +20,43 @@ LevelOutcome::LevelOutcome() {
     auto& bus = platform::rx::MessageBroker::Default();
     states_ = bus.Receive<gameplay::ActivateGameplayStateMessage>().Subscribe(
         [this](const gameplay::ActivateGameplayStateMessage& m) {
+            // A revival takes the level back from its failure.
+            if (m.GameplayState == gameplay::GameplayState::Info && outcome_ == "failed") outcome_.reset();
             if (outcome_) return;
             if (m.GameplayState == gameplay::GameplayState::FinishPoint) outcome_ = "finish";
             if (m.GameplayState == gameplay::GameplayState::Failed) outcome_ = "failed";
         });
     starts_ = bus.Receive<gameplay::PlayerStartPositionMessage>().Subscribe(
         [this](const gameplay::PlayerStartPositionMessage& m) { start_ = m.Position; });
+    // The level unloads once it is left: its vehicle is read while it is still there.
+    completions_ = bus.Receive<game::LevelCompleteMessage>().Subscribe(
+        [this](const game::LevelCompleteMessage&) { KeepVehicle(); });
+    gameStates_ = bus.Receive<game::ActivateGameStateMessage>().Subscribe(
+        [this](const game::ActivateGameStateMessage&) { KeepVehicle(); });
 }
 
 LevelOutcome::~LevelOutcome() {
     if (states_) states_->Dispose();
     if (starts_) starts_->Dispose();
+    if (completions_) completions_->Dispose();
+    if (gameStates_) gameStates_->Dispose();
+}
+
+void LevelOutcome::KeepVehicle() {
+    nlohmann::ordered_json vehicle;
+    DescribeVehicle(vehicle);
+    if (!vehicle["health"].is_null()) kept_ = std::move(vehicle);
 }
 
 void LevelOutcome::Describe(nlohmann::ordered_json& line) const {
     line["outcome"] = Outcome();
+    nlohmann::ordered_json vehicle;
+    DescribeVehicle(vehicle);
+    if (vehicle["health"].is_null() && kept_) vehicle = *kept_;
+    for (const auto& [key, value] : vehicle.items()) line[key] = value;
+}
+
+void LevelOutcome::DescribeVehicle(nlohmann::ordered_json& line) const {
     const auto* car = gameplay::PlayerCar::instance().Value().get();
     const auto* health = car ? car->healthSystem.get() : nullptr;
     if (!car || !health) {

@@ -3,6 +3,7 @@
 #include "content/GameContent.h"
 #include "content/GameScenes.h"
 #include "content/levels/RoadGenerator.h"
+#include "content/ui/LevelScreens.h"
 #include "framework/components/CameraFollow.h"
 #include "game/IGameManager.h"
 #include "game/vehicles/IVehiclesController.h"
@@ -83,6 +84,7 @@ void BuildLevel(platform::Scene scene, const std::string& text, const RoadLayout
     GameScenes::DeclareGlobals();
     platform::TemplateLoader::BuildScene(text, scene, kLevelFile);
     RoadGenerator::Build(layout);
+    LevelScreens::Build(scene);
 
     std::vector<Ref<GameObject>> roots;
     scene.GetRootGameObjects(roots);
@@ -113,6 +115,7 @@ std::string LevelScenes::VehicleTemplatePath(const std::string& vehicleName) {
 
 void LevelScenes::Register() {
     static const bool registered = [] {
+        LevelScreens::Register();
         for (const auto& vehicle : kVehicles) {
             const std::string text = GameContent::ReadText(vehicle.file);
             if (text.empty()) platform::Log::Error(std::string("Content: cannot read ") + vehicle.file);

@@ -29,7 +29,7 @@ TEST_F(RunReportTest, WithoutTheCompositionRootTheGameHasNotStarted) {
     report.DescribeRun({12, 0.2004, "/data/prefs.json"});
     EXPECT_EQ(
         report.Line(),
-        R"({"state":"Initialize","level":null,"frames":12,"seconds":0.2,"profile":"/data/prefs.json"})");
+        R"({"state":"Initialize","level":null,"completed_levels":0,"frames":12,"seconds":0.2,"profile":"/data/prefs.json"})");
 }
 
 TEST_F(RunReportTest, TheLevelIsPlacedInItsEpisodeAndAnEndlessLevelInNone) {
