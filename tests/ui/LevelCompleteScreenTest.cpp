@@ -39,11 +39,7 @@ protected:
     }
     // The screen as the level scene holds it, shown at once.
     Ref<LevelCompleteUiView> Show() {
-        auto canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<platform::Canvas>();
-        auto screen = GameObject::Create("Complete");
-        screen->SetActive(false);
-        screen->transform().SetParent(&canvas->transform(), false);
+        auto screen = MakeScreen("Complete");
         auto view = screen->AddComponent<LevelCompleteUiView>();
         view->buttonNextOn = MakeButton("Next", screen->transform(), {0, -600, 0});
         view->doubleReward = MakeButton("Double", screen->transform(), {0, -300, 0});

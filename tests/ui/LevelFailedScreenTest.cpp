@@ -58,11 +58,7 @@ protected:
         gameplay::PlayerCar::instance().SetValue(car);
     }
     Ref<LevelFailedUiView> Show() {
-        auto canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<platform::Canvas>();
-        auto screen = GameObject::Create("Failed");
-        screen->SetActive(false);
-        screen->transform().SetParent(&canvas->transform(), false);
+        auto screen = MakeScreen("Failed");
         auto view = screen->AddComponent<LevelFailedUiView>();
         view->reviveButton = MakeButton("Revive", screen->transform(), {0, -300, 0});
         view->moveToMenuButton = MakeButton("Menu", screen->transform(), {0, -600, 0});

@@ -143,6 +143,15 @@ protected:
         EngineFixture::TearDown();
     }
 
+    // A hidden screen object on a canvas of its own.
+    static platform::Ref<platform::GameObject> MakeScreen(const std::string& name) {
+        auto canvas = platform::GameObject::Create("Canvas");
+        canvas->AddComponent<platform::Canvas>();
+        auto screen = platform::GameObject::Create(name);
+        screen->SetActive(false);
+        screen->transform().SetParent(&canvas->transform(), false);
+        return screen;
+    }
     static platform::Ref<platform::Button> MakeButton(const std::string& name, platform::Transform& parent,
                                                       platform::Vector3 at) {
         auto go = platform::GameObject::Create(name);
