@@ -3,6 +3,7 @@
 #include "app/Autopilot.h"
 #include "app/CommandLine.h"
 #include "app/LevelOutcome.h"
+#include "app/LevelRewardsReport.h"
 #include "app/RunReport.h"
 #include "app/StopSignals.h"
 #include "content/GameContent.h"
@@ -10,6 +11,7 @@
 #include "game/IGameManager.h"
 #include "game/persistence/IGameDataController.h"
 #include "game/root/GameBootController.h"
+#include "platform/ads/AdsMediation.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runner.h"
@@ -102,6 +104,8 @@ BootResult Boot(const Options& o) {
         return result;
     }
     const FirstError firstError;
+    // The headless stand-in of the device's ad network, on which every advertisement is watched.
+    platform::AdsMediation::InstallAgent();
     StartGame();
     if (!game::IGameManager::Instance())
         result.fatal =
@@ -155,9 +159,16 @@ int RunApp(std::span<const std::string_view> args) {
     }
     const double seconds = o.seconds.value_or(kDefaultSeconds);
     std::optional<Autopilot> autopilot;
-    if (o.autopilot) autopilot.emplace();
+    if (o.autopilot) autopilot.emplace(o.doubleRewards);
     const LevelOutcome outcome;
-    const std::function<bool()> stop = [&outcome] { return outcome.Ended() || StopSignals::Requested(); };
+    const LevelRewardsReport rewards;
+    // The autopilot plays the level loop to its end: the level left and the menu open.
+    const bool untilMenu = o.autopilot;
+    const std::function<bool()> stop = [&outcome, untilMenu] {
+        if (StopSignals::Requested()) return true;
+        return outcome.Ended() &&
+               (!untilMenu || platform::SceneManager::GetSceneByName(content::GameScenes::kMenuScene).isLoaded());
+    };
     RunStats stats;
     stats.frames = o.realtime ? platform::Runner::RunRealTime(seconds, stop)
                               : platform::Runner::RunSeconds(seconds, stop);
@@ -168,6 +179,7 @@ int RunApp(std::span<const std::string_view> args) {
     RunReport report;
     report.DescribeGame();
     outcome.Describe(report.Json());
+    rewards.Describe(report.Json());
     report.DescribeRun(stats);
     std::fputs((report.Line() + "\n").c_str(), stdout);
     if (!stats.saved) {

@@ -36,7 +36,8 @@ constexpr float kCentreCost = 0.02f;
 
 } // namespace
 
-Autopilot::Autopilot() : input_(std::make_shared<platform::ScriptedInput>()) {
+Autopilot::Autopilot(bool doubleRewards)
+    : input_(std::make_shared<platform::ScriptedInput>()), screens_(doubleRewards) {
     centre_.reserve(512);
     platform::Input::SetSource(input_);
     hook_ = platform::Engine::AddFrameHook(platform::FramePhase::LateUpdate, kHookOrder, [this] { Step(); });
@@ -133,6 +134,7 @@ float Autopilot::TargetAngle(Vector3 position, float offset) const {
 }
 
 void Autopilot::Step() {
+    screens_.Step();
     auto* car = gameplay::PlayerCar::instance().Value().get();
     auto* steering = car ? car->gc.get() : nullptr;
     const float width = static_cast<float>(platform::Screen::width());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ScreenPresser.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/ScriptedInput.h"
@@ -12,7 +13,8 @@ namespace rr::app {
 
 // Plays a level headless: a scripted finger stays on the screen and drags sideways so that the
 // vehicle heads for a lane of the road a little way ahead, as a player would: the lane with the
-// most zombies to run over ahead and no barrel, exploding zombie or obstacle in it.
+// most zombies to run over ahead and no barrel, exploding zombie or obstacle in it; at the level's
+// end it taps the end screens' buttons (ScreenPresser).
 class Autopilot {
 public:
     // How far ahead along the road the vehicle aims, in metres.
@@ -22,7 +24,7 @@ public:
     static constexpr const char* kSurvivorsRoot = "Survivors";
 
     // Installs the scripted pointer as the input source and steers every frame from then on.
-    Autopilot();
+    explicit Autopilot(bool doubleRewards = false);
     ~Autopilot();
     Autopilot(const Autopilot&) = delete;
     Autopilot& operator=(const Autopilot&) = delete;
@@ -47,6 +49,7 @@ private:
     bool FindRoad();
 
     std::shared_ptr<platform::ScriptedInput> input_;
+    ScreenPresser screens_;
     platform::HookId hook_ = 0;
     platform::Ref<platform::GameObject> road_;
     // (x, z) of the centre line, in the order the road is driven (x falling).

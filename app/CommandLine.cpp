@@ -46,6 +46,8 @@ ParseResult ParseCommandLine(std::span<const std::string_view> args) {
             o.realtime = true;
         } else if (arg == "--no-autopilot") {
             o.autopilot = false;
+        } else if (arg == "--double-rewards") {
+            o.doubleRewards = true;
         } else if (arg == "--data-dir") {
             auto v = value();
             if (!v || v->empty()) return fail("--data-dir needs a folder");
@@ -88,7 +90,8 @@ std::string Usage(std::string_view program) {
         "  --seed N              seed of the random source\n"
         "  --seconds S           limit of simulated time, in seconds\n"
         "  --realtime            pace frames to the configured frame rate\n"
-        "  --no-autopilot        leave the vehicle unsteered\n"
+        "  --no-autopilot        leave the vehicle unsteered and the screens untouched\n"
+        "  --double-rewards      the autopilot doubles the level's rewards with the advertisement\n"
         "  --editor              run the editor-only paths (debug profile)\n"
         "  --platform P          android, ios or linux (default linux)\n"
         "  --log-level L         info, warning or error (default info)\n"

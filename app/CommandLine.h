@@ -17,6 +17,8 @@ struct Options {
     bool editor = false;
     bool realtime = false;
     bool autopilot = true;
+    // The autopilot takes the level-complete screen's double-reward offer.
+    bool doubleRewards = false;
     std::string platform = "linux";
     platform::LogLevel logLevel = platform::LogLevel::Info;
     bool help = false;

@@ -1,6 +1,7 @@
 #include "app/LevelOutcome.h"
 
 #include "gameplay/level/GameplayController.h"
+#include "game/messages/GameMessages.h"
 #include "gameplay/level/LevelMessages.h"
 #include "platform/fsm/GlobalVariables.h"
 #include "gameplay/vehicle/PlayerCar.h"
@@ -21,6 +22,8 @@ LevelOutcome::LevelOutcome() {
     auto& bus = platform::rx::MessageBroker::Default();
     states_ = bus.Receive<gameplay::ActivateGameplayStateMessage>().Subscribe(
         [this](const gameplay::ActivateGameplayStateMessage& m) {
+            // A revival takes the level back from its failure.
+            if (m.GameplayState == gameplay::GameplayState::Info && outcome_ == "failed") outcome_.reset();
             if (outcome_) return;
             if (m.GameplayState == gameplay::GameplayState::FinishPoint) outcome_ = "finish";
             if (m.GameplayState == gameplay::GameplayState::Failed) outcome_ = "failed";
@@ -31,6 +34,11 @@ LevelOutcome::LevelOutcome() {
         [this](const gameplay::PeopleSavedMessage& m) { saved_ += m.PeopleSaved; });
     registeredPeople_ = bus.Receive<gameplay::RegisterUnsavedPeopleMessage>().Subscribe(
         [this](const gameplay::RegisterUnsavedPeopleMessage& m) { registered_ += m.Count; });
+    // The level unloads once it is left: its vehicle is read while it is still there.
+    completions_ = bus.Receive<game::LevelCompleteMessage>().Subscribe(
+        [this](const game::LevelCompleteMessage&) { KeepVehicle(); });
+    gameStates_ = bus.Receive<game::ActivateGameStateMessage>().Subscribe(
+        [this](const game::ActivateGameStateMessage&) { KeepVehicle(); });
 }
 
 LevelOutcome::~LevelOutcome() {
@@ -38,12 +46,27 @@ LevelOutcome::~LevelOutcome() {
     if (starts_) starts_->Dispose();
     if (savedPeople_) savedPeople_->Dispose();
     if (registeredPeople_) registeredPeople_->Dispose();
+    if (completions_) completions_->Dispose();
+    if (gameStates_) gameStates_->Dispose();
+}
+
+void LevelOutcome::KeepVehicle() {
+    nlohmann::ordered_json vehicle;
+    DescribeVehicle(vehicle);
+    if (!vehicle["health"].is_null()) kept_ = std::move(vehicle);
 }
 
 void LevelOutcome::Describe(nlohmann::ordered_json& line) const {
     line["outcome"] = Outcome();
     // The level's own counter; it reads 0 before a level has run.
     line["zombies_killed"] = platform::fsm::GlobalVariables::GetInt(gameplay::GameplayController::LevelZombie);
+    nlohmann::ordered_json vehicle;
+    DescribeVehicle(vehicle);
+    if (vehicle["health"].is_null() && kept_) vehicle = *kept_;
+    for (const auto& [key, value] : vehicle.items()) line[key] = value;
+}
+
+void LevelOutcome::DescribeVehicle(nlohmann::ordered_json& line) const {
     const auto* car = gameplay::PlayerCar::instance().Value().get();
     const auto* health = car ? car->healthSystem.get() : nullptr;
     if (!car || !health) {

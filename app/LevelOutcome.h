@@ -23,11 +23,17 @@ public:
     std::string Outcome() const { return outcome_.value_or("timeout"); }
 
     // Adds "outcome", "zombies_killed" (the level's zombie counter), "distance" (metres from the
-    // vehicle's start), "health" and "max_health" of the level's vehicle (null without one), then
-    // "survivors_saved" and "survivors_registered".
+    // vehicle's start), "health" and "max_health" of the level's vehicle (null without one; as it was
+    // when the level was left, once it is gone), then "survivors_saved" and "survivors_registered".
     void Describe(nlohmann::ordered_json& line) const;
 
 private:
+    void DescribeVehicle(nlohmann::ordered_json& line) const;
+    void KeepVehicle();
+
+    std::optional<nlohmann::ordered_json> kept_;
+    platform::rx::DisposablePtr completions_;
+    platform::rx::DisposablePtr gameStates_;
     std::optional<std::string> outcome_;
     std::optional<platform::Vector3> start_;
     platform::rx::DisposablePtr states_;

@@ -32,8 +32,11 @@ void RunReport::DescribeGame() {
     json_["state"] = std::string(game::ToString(state));
 
     const auto level = progress ? progress->ActiveLevel().Value() : nullptr;
+    // From the profile: every first completion of a level counts.
+    const auto completed = progress ? progress->LevelsCounter().Value() : 0;
     if (!level) {
         json_["level"] = nullptr;
+        json_["completed_levels"] = completed;
         return;
     }
     nlohmann::ordered_json described;
@@ -42,6 +45,7 @@ void RunReport::DescribeGame() {
     described["number"] = NumberInEpisode(*progress, *level);
     described["scene"] = level->Scene();
     json_["level"] = std::move(described);
+    json_["completed_levels"] = completed;
 }
 
 void RunReport::DescribeRun(const RunStats& stats) {

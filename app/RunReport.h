@@ -19,7 +19,8 @@ struct RunStats {
 class RunReport {
 public:
     // Fills the game's members from the composition root: the game state by name ("Initialize" when
-    // the root was never built) and the active level (null when none is active).
+    // the root was never built), the active level (null when none is active) and the profile's
+    // count of completed levels.
     void DescribeGame();
     void DescribeRun(const RunStats& stats);
 

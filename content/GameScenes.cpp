@@ -1,6 +1,7 @@
 #include "content/GameScenes.h"
 
 #include "content/GameContent.h"
+#include "content/MenuContent.h"
 // Included so the type registers: only the authored scenes name it.
 #include "game/state/GameStateTrigger.h"
 #include "platform/core/AuthoringReport.h"
@@ -72,6 +73,7 @@ void GameScenes::Register() {
         if (machine.empty()) platform::Log::Error("Content: cannot read fsm/main.json");
         platform::fsm::MachineTemplate::Register(kMainMachine, machine, "fsm/main.json");
         RegisterSceneFile(kMainScene, "scenes/main.json", true);
+        MenuContent::Register();
         RegisterSceneFile(kMenuScene, "scenes/menu.json", false);
         return true;
     }();

@@ -6,6 +6,7 @@
 #include "content/survivors/SurvivorContent.h"
 #include "content/ui/LevelHud.h"
 #include "content/zombies/LevelEncounters.h"
+#include "content/ui/LevelScreens.h"
 #include "game/IGameManager.h"
 #include "game/vehicles/IVehiclesController.h"
 // The component types the authored level and vehicles name register with their headers.
@@ -90,6 +91,7 @@ void BuildLevel(platform::Scene scene, const std::string& text, const RoadLayout
     SurvivorContent::PlaceSurvivors(layout);
     LevelEncounters::Place(layout.id, layout);
     LevelHud::Build(scene);
+    LevelScreens::Build(scene);
 
     std::vector<Ref<GameObject>> roots;
     scene.GetRootGameObjects(roots);
@@ -122,6 +124,7 @@ void LevelScenes::Register() {
     static const bool registered = [] {
         SurvivorContent::Register();
         LevelHud::Register();
+        LevelScreens::Register();
         for (const auto& vehicle : kVehicles) {
             const std::string text = GameContent::ReadText(vehicle.file);
             if (text.empty()) platform::Log::Error(std::string("Content: cannot read ") + vehicle.file);

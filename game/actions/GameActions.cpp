@@ -3,6 +3,7 @@
 #include "game/actions/ArrayForeachByTemplate.h"
 #include "game/actions/GameFsmEnums.h"
 #include "game/actions/GameServiceActions.h"
+#include "game/actions/GameStateEvent.h"
 #include "game/actions/HapticsActions.h"
 #include "game/actions/LookAt2.h"
 #include "game/actions/PlaceholderTypes.h"
@@ -31,6 +32,7 @@ void RegisterGameActions() {
         FsmActionRegistry::Register<GetGameResource>("GetGameResource");
         FsmActionRegistry::Register<CheckLevelBoss>("CheckLevelBoss");
         FsmActionRegistry::Register<SetGameState>("SetGameState");
+        FsmActionRegistry::Register<GameStateEvent>("GameStateEvent");
         FsmActionRegistry::Register<ResourceValueAction>("ResourceValueAction");
         FsmActionRegistry::Register<MakeExplosionDamage>("MakeExplosionDamage");
 

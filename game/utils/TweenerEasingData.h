@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/FieldVisitor.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"

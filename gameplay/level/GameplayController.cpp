@@ -76,6 +76,8 @@ void GameplayController::Subscribe() {
         [this](const ExplosiveZombieKill&) { platform::fsm::Broadcast(ExplosiveZombieKillEvent); }));
     subscriptions_.Add(bus.Receive<ResetZombieKilled>().Subscribe(
         [](const ResetZombieKilled&) { GlobalVariables::SetInt(LevelZombie, 0); }));
+    subscriptions_.Add(bus.Receive<game::LevelCompleteMessage>().Subscribe(
+        [this](const game::LevelCompleteMessage&) { completionReported_ = true; }));
     subscriptions_.Add(bus.Receive<ActivateGameplayStateMessage>().Subscribe(
         [this](const ActivateGameplayStateMessage& m) { SetState(m.GameplayState); }));
 }
@@ -120,7 +122,8 @@ void GameplayController::OnFailedState() {
 
 void GameplayController::OnLevelFinished() {
     Reset();
-    platform::rx::MessageBroker::Default().Publish(game::LevelCompleteMessage{false});
+    // A level is completed once: after the screen's report, `End` only closes the level.
+    if (!completionReported_) platform::rx::MessageBroker::Default().Publish(game::LevelCompleteMessage{false});
 }
 
 void GameplayController::OnDestroy() {

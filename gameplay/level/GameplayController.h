@@ -68,6 +68,8 @@ private:
     platform::Ref<game::IGameManager> gameManager;
     platform::rx::DisposablePtr goldDisposable;
     std::int32_t goldPerMan = kDefaultGoldPerMan;
+    // A completion of this level went out on the bus (the screen's or this controller's own).
+    bool completionReported_ = false;
     platform::rx::CompositeDisposable subscriptions_;
 };
 

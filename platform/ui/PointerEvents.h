@@ -8,8 +8,7 @@ namespace rr::platform {
 
 class GameObject;
 
-// What a UI component learns about a finger on it. Headless there is no raycast: code and tests
-// aim the events at an object (UiEvents); the position is in screen pixels.
+// What a UI component learns about a finger on it; the position is in screen pixels.
 struct PointerEventData {
     Vector2 position;
     std::int32_t pointerId = 0;
@@ -36,6 +35,10 @@ public:
     // A whole tap: down, up, then the object's Button (if any) is clicked. True when a button took
     // the click.
     static bool Tap(GameObject& target, const PointerEventData& eventData = {});
+    // A player's tap at a screen point: down and up go to the nearest object with handlers from the
+    // topmost graphic under the point (UiRaycaster) up its parents, then the nearest button from
+    // there up is clicked. False when nothing is under the point or no button took the click.
+    static bool TapAt(const Vector2& screenPosition, std::int32_t pointerId = 0);
 };
 
 } // namespace rr::platform

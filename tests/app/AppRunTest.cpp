@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/io/FileLock.h"
+#include "platform/io/PreferencesStore.h"
 #include "tests/support/TempFolder.h"
 
 #include <chrono>
@@ -41,11 +42,13 @@ TEST(AppRun, BootsRunsTheSimulatedTimeAndPrintsOneJsonLine) {
     std::vector<std::string> members;
     for (const auto& [key, value] : line.items())
         members.push_back(key);
-    EXPECT_EQ(members, (std::vector<std::string>{"state", "level", "outcome", "zombies_killed", "distance",
-                                                 "health", "max_health", "survivors_saved",
-                                                 "survivors_registered", "frames", "seconds", "profile",
-                                                 "saved"}));
+    EXPECT_EQ(members, (std::vector<std::string>{"state", "level", "completed_levels", "outcome",
+                                                 "zombies_killed", "distance", "health", "max_health",
+                                                 "survivors_saved", "survivors_registered", "rewards",
+                                                 "frames", "seconds", "profile", "saved"}));
     EXPECT_EQ(line["outcome"], "timeout");
+    EXPECT_EQ(line["completed_levels"], 0);
+    EXPECT_EQ(line["rewards"], nlohmann::ordered_json::object());
     EXPECT_EQ(line["state"], "Gameplay");
     EXPECT_EQ(line["level"],
               nlohmann::ordered_json::parse(R"({"id":1,"episode":1,"number":1,"scene":"Level_001"})"));
@@ -209,6 +212,40 @@ TEST(AppRun, AFreshRunPlaysTheFirstLevelToTheFinishRunningZombiesOver) {
     EXPECT_EQ(line["outcome"], "finish") << out;
     EXPECT_GT(line["zombies_killed"].get<int>(), 0) << out;
     EXPECT_GT(line["health"].get<double>(), 0.0) << out;
+TEST(AppRun, AFreshPlayerFinishesTheFirstLevelAndReachesTheMenuWithItsRewards) {
+    const auto folder = std::filesystem::temp_directory_path() / "rr-app-loop-test";
+    std::filesystem::remove_all(folder);
+    const std::string dir = folder.string();
+    for (const bool doubled : {false, true}) {
+        SCOPED_TRACE(doubled ? "doubled" : "plain");
+        std::filesystem::remove_all(folder);
+        // Each run is a new process: the store is read from its folder again.
+        platform::PreferencesStore::ResetDefault();
+        std::vector<std::string_view> args = {"rescue-run", "--data-dir", dir, "--seed", "7"};
+        if (doubled) args.push_back("--double-rewards");
+
+        testing::internal::CaptureStdout();
+        const int code = RunApp(args);
+        const auto line = nlohmann::ordered_json::parse(testing::internal::GetCapturedStdout());
+        platform::Engine::Reset();
+
+        ASSERT_EQ(code, 0);
+        EXPECT_EQ(line["state"], "Menu") << line.dump();
+        EXPECT_EQ(line["outcome"], "finish");
+        EXPECT_EQ(line["completed_levels"], 1);
+        EXPECT_EQ(line["level"]["id"], 1);
+        EXPECT_GT(line["health"].get<double>(), 0.0) << "the vehicle as it was when the level was left";
+        const auto gold = line["rewards"]["Gold"].get<int>();
+        EXPECT_GE(gold, doubled ? 200 : 100);
+        EXPECT_LT(line["seconds"].get<double>(), 120.0) << "the run ends once the menu is open";
+        // The saved profile holds the completion and the gold.
+        platform::PreferencesStore store(folder / platform::PreferencesStore::kFileName);
+        const auto levels = nlohmann::ordered_json::parse(store.GetString("LEVELS_HISTORY"));
+        EXPECT_EQ(levels["completeLevelsCounter"]["Value"], 1);
+        const auto resources = nlohmann::ordered_json::parse(store.GetString("USER_RESOURCE"));
+        EXPECT_EQ(resources["resources"][5]["count"], gold);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

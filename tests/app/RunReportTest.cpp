@@ -27,8 +27,8 @@ TEST_F(RunReportTest, WithoutTheCompositionRootTheGameHasNotStarted) {
     RunReport report;
     report.DescribeGame();
     report.DescribeRun({12, 0.2004, "/data/prefs.json", false});
-    EXPECT_EQ(report.Line(), R"({"state":"Initialize","level":null,"frames":12,"seconds":0.2,)"
-                             R"("profile":"/data/prefs.json","saved":false})");
+    EXPECT_EQ(report.Line(), R"({"state":"Initialize","level":null,"completed_levels":0,"frames":12,)"
+                             R"("seconds":0.2,"profile":"/data/prefs.json","saved":false})");
 }
 
 TEST_F(RunReportTest, TheLevelIsPlacedInItsEpisodeAndAnEndlessLevelInNone) {

@@ -203,6 +203,24 @@ TEST_F(GameplayControllerTest, EndZeroesTheCountersBeforeCompletionThenFiresFini
     watch->Dispose();
 }
 
+TEST_F(GameplayControllerTest, EndAfterTheScreensCompletionOnlyClosesTheLevel) {
+    ActivateLevel();
+    Wake();
+    Send(ZombieKill{2});
+    std::vector<bool> doubled;
+    auto watch = MessageBroker::Default().Receive<game::LevelCompleteMessage>().Subscribe(
+        [&](const game::LevelCompleteMessage& m) { doubled.push_back(m.doubleRewardActivated); });
+    recorder->Clear();
+    // The double-reward path: the screen reports the level, then asks for its end.
+    MessageBroker::Default().Publish(game::LevelCompleteMessage{true});
+    Request(GameplayState::End);
+    Request(GameplayState::End);
+    EXPECT_EQ(doubled, (std::vector<bool>{true}));
+    EXPECT_EQ(Int(GameplayController::LevelZombie), 0);
+    EXPECT_EQ(recorder->Heard(), (std::vector<std::string>{"GAMEPLAY/LEVEL_FINISHED", "GAMEPLAY/LEVEL_FINISHED"}));
+    watch->Dispose();
+}
+
 TEST_F(GameplayControllerTest, StatesWithoutAnEventOnlyLog) {
     ActivateLevel();
     Wake();

@@ -1,0 +1,46 @@
+#include "content/ui/LevelScreens.h"
+
+#include "content/GameContent.h"
+#include "gameplay/level/GameplayStateEvent.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/TemplateLoader.h"
+#include "platform/fsm/MachineTemplate.h"
+// The component types the screens name register with their headers.
+#include "ui/effects/ButtonScaleAnimator.h"
+#include "ui/level/CanvasObjectParticle.h"
+#include "ui/level/LevelCompleteUiView.h"
+#include "ui/level/LevelFailedUiView.h"
+#include "ui/toppanel/TopPanelUiView.h"
+
+#include <string>
+
+namespace rr::content {
+namespace {
+
+std::string Read(const char* file) {
+    std::string text = GameContent::ReadText(file);
+    if (text.empty()) platform::Log::Error(std::string("Content: cannot read ") + file);
+    return text;
+}
+
+} // namespace
+
+void LevelScreens::Register() {
+    static const bool registered = [] {
+        gameplay::GameplayStateEvent::Register();
+        platform::Resources::RegisterTemplateJson(kIconTemplate, Read("ui/reward_icon.json"));
+        platform::Resources::RegisterTemplateJson(kParticleTemplate, Read("ui/reward_particle.json"));
+        platform::fsm::MachineTemplate::Register(kMachine, Read("ui/level_screens_machine.json"));
+        return true;
+    }();
+    (void)registered;
+}
+
+void LevelScreens::Build(platform::Scene scene) {
+    static const std::string text = Read(kFile);
+    if (text.empty()) return;
+    platform::TemplateLoader::BuildScene(text, scene, kFile);
+}
+
+} // namespace rr::content
