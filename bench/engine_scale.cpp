@@ -59,6 +59,15 @@ private:
 };
 static_assert(sizeof(PlainSpinner) >= sizeof(Spinner) - 8);
 
+// The baseline of creation and teardown: new and delete of as many plain objects.
+void NewAndDelete(std::vector<std::unique_ptr<PlainBase>>& plain) {
+    for (auto& p : plain)
+        p = std::make_unique<PlainSpinner>();
+    benchmark::ClobberMemory();
+    for (auto& p : plain)
+        p.reset();
+}
+
 void Quiet() {
     Log::SetMinimumLevel(LogLevel::Error);
     Engine::Reset();
@@ -108,13 +117,7 @@ void BM_InstantiateAndDestroyPerComponent(benchmark::State& state) {
             DestroyImmediate(m);
         Engine::Frame(1.0 / 60.0);
     };
-    auto baseline = [&] {
-        for (auto& p : plain)
-            p = std::make_unique<PlainSpinner>();
-        benchmark::ClobberMemory();
-        for (auto& p : plain)
-            p.reset();
-    };
+    auto baseline = [&] { NewAndDelete(plain); };
     for (int i = 0; i < 3; ++i)
         engine();
     rr::bench::RunAgainstBaseline(state, static_cast<double>(copies * k), "component", engine, baseline);
@@ -146,13 +149,7 @@ void BM_RootsMadeAndTornDown(benchmark::State& state) {
         }
         Engine::Frame(1.0 / 60.0);
     };
-    auto baseline = [&] {
-        for (auto& p : plain)
-            p = std::make_unique<PlainSpinner>();
-        benchmark::ClobberMemory();
-        for (auto& p : plain)
-            p.reset();
-    };
+    auto baseline = [&] { NewAndDelete(plain); };
     engine();
     rr::bench::RunAgainstBaseline(state, static_cast<double>(r), "root", engine, baseline);
     Engine::Reset();
