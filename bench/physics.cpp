@@ -4,6 +4,7 @@
 #include "platform/physics/Physics.h"
 
 #include "bench/support/AllocCounter.h"
+#include "bench/support/CapsuleDrop.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -24,101 +25,23 @@ using namespace rr::platform;
 
 constexpr int kBodies = 500;
 constexpr int kEpisode = 100;
-constexpr float kDt = 0.02f;
-constexpr float kRadius = 0.3f;
-constexpr float kHeight = 1.2f;
 
-Vector3 StartPosition(int i) {
+Vector3 StartPosition(int i, int /*bodies*/) {
     const int x = i % 25, z = (i / 25) % 20;
     return {static_cast<float>(x) * 0.8f - 10.0f, 1.0f + static_cast<float>(i % 7) * 0.35f,
             static_cast<float>(z) * 0.8f - 8.0f};
 }
 
-class RawScene {
+rr::bench::CapsuleDropLayout Layout() {
+    return {kBodies, 20.0f, &StartPosition};
+}
+class RawScene : public rr::bench::RawCapsuleDrop {
 public:
-    RawScene()
-        : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_),
-          ground_(btVector3(20, 0.5f, 20)), capsule_(kRadius, kHeight - 2 * kRadius) {
-        world_.setGravity(btVector3(0, -9.81f, 0));
-        btRigidBody::btRigidBodyConstructionInfo groundInfo(0, nullptr, &ground_);
-        groundInfo.m_startWorldTransform.setOrigin(btVector3(0, -0.5f, 0));
-        groundBody_ = std::make_unique<btRigidBody>(groundInfo);
-        world_.addRigidBody(groundBody_.get());
-        btVector3 inertia;
-        capsule_.calculateLocalInertia(1.0f, inertia);
-        for (int i = 0; i < kBodies; ++i) {
-            btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &capsule_, inertia);
-            info.m_friction = 0.6f;
-            bodies_.push_back(std::make_unique<btRigidBody>(info));
-            bodies_.back()->setSleepingThresholds(0.1f, 0.1f);
-            world_.addRigidBody(bodies_.back().get());
-        }
-        Restart();
-    }
-    ~RawScene() {
-        for (auto& b : bodies_)
-            world_.removeRigidBody(b.get());
-        world_.removeRigidBody(groundBody_.get());
-    }
-    void Restart() {
-        for (int i = 0; i < kBodies; ++i) {
-            btRigidBody& b = *bodies_[static_cast<std::size_t>(i)];
-            const Vector3 p = StartPosition(i);
-            b.setWorldTransform(
-                btTransform(btQuaternion(btVector3(1, 0, 0), 0.3f * static_cast<float>(i % 5)),
-                            btVector3(p.x, p.y, p.z)));
-            b.setLinearVelocity(btVector3(0, 0, 0));
-            b.setAngularVelocity(btVector3(0, 0, 0));
-            b.forceActivationState(ACTIVE_TAG);
-            b.setDeactivationTime(0);
-        }
-    }
-    void Step() { world_.stepSimulation(kDt, 0, kDt); }
-
-private:
-    btDefaultCollisionConfiguration config_;
-    btCollisionDispatcher dispatcher_;
-    btDbvtBroadphase broadphase_;
-    btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_;
-    btBoxShape ground_;
-    btCapsuleShape capsule_;
-    std::unique_ptr<btRigidBody> groundBody_;
-    std::vector<std::unique_ptr<btRigidBody>> bodies_;
+    RawScene() : RawCapsuleDrop(Layout()) {}
 };
-
-class LayerScene {
+class LayerScene : public rr::bench::LayerCapsuleDrop {
 public:
-    LayerScene() {
-        Engine::Reset();
-        Ref<GameObject> ground = GameObject::Create("Ground");
-        ground->transform().SetPosition({0, -0.5f, 0});
-        ground->AddComponent<BoxCollider>()->SetSize({40, 1, 40});
-        for (int i = 0; i < kBodies; ++i) {
-            Ref<GameObject> go = GameObject::Create("Capsule");
-            auto capsule = go->AddComponent<CapsuleCollider>();
-            capsule->SetRadius(kRadius);
-            capsule->SetHeight(kHeight);
-            bodies_.push_back(go->AddComponent<Rigidbody>());
-        }
-        Restart();
-    }
-    ~LayerScene() { Engine::Reset(); }
-    void Restart() {
-        for (int i = 0; i < kBodies; ++i) {
-            Rigidbody& b = *bodies_[static_cast<std::size_t>(i)];
-            b.transform().SetPositionAndRotation(
-                StartPosition(i), Quaternion::AngleAxis(17.19f * static_cast<float>(i % 5), {1, 0, 0}));
-            b.SetVelocity(Vector3::zero());
-            b.SetAngularVelocity(Vector3::zero());
-            b.WakeUp();
-        }
-        Physics::SyncTransforms();
-    }
-    void Step() { Physics::Simulate(kDt); }
-
-private:
-    std::vector<Ref<Rigidbody>> bodies_;
+    LayerScene() : LayerCapsuleDrop(Layout()) {}
 };
 
 template <class Scene>

@@ -78,7 +78,7 @@ template <class F>
 void ForEachLiveComponent(F&& f) {
     std::vector<Ref<Component>> all;
     for (auto& s : World::Get().scenes()) {
-        for (GameObject* root : s->roots) {
+        for (GameObject* root : s->roots.Get()) {
             root->transform().ForEachInHierarchy([&](Transform& t) {
                 GameObject& go = t.gameObject();
                 for (std::size_t i = 0; i < go.componentCount(); ++i) {

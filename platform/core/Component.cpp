@@ -28,18 +28,16 @@ bool Component::isActiveAndEnabled() const {
            !gameObject_->isTemplate();
 }
 
-// Reaching these base bodies means the type has no such hook: the engine stops calling it.
+// Types declared with RR_COMPONENT are listed only for the hooks they have; reaching these base
+// bodies means a type without it has no such hook: the engine stops calling it.
 void Component::FixedUpdate() {
-    hooks_ &= static_cast<std::uint8_t>(~kFixedUpdate);
-    World::Get().NoteHookless(*this);
+    World::Get().NoteHookless(*this, kFixedUpdate);
 }
 void Component::Update() {
-    hooks_ &= static_cast<std::uint8_t>(~kUpdate);
-    World::Get().NoteHookless(*this);
+    World::Get().NoteHookless(*this, kUpdate);
 }
 void Component::LateUpdate() {
-    hooks_ &= static_cast<std::uint8_t>(~kLateUpdate);
-    World::Get().NoteHookless(*this);
+    World::Get().NoteHookless(*this, kLateUpdate);
 }
 
 void Component::SetEnabledInternal(bool enabled) {

@@ -73,6 +73,12 @@ public:
     // without it copies fall back to the type registry by name).
     virtual std::unique_ptr<Component> NewOfSameType() const { return nullptr; }
 
+    // Which engine hooks the type overrides; RR_COMPONENT works it out from the type, so the frame
+    // lists hold only components that have the hook. Without it every hook counts as present.
+    static constexpr std::uint8_t kHasFixedUpdate = 1, kHasUpdate = 2, kHasLateUpdate = 4,
+                                  kHasContactHooks = 8, kHasAllHooks = 15;
+    virtual std::uint8_t EngineHookMask() const { return kHasAllHooks; }
+
 protected:
     Component();
 
@@ -108,7 +114,15 @@ private:
     friend class ApplicationHooks;
     friend class GameObject;
 
-    enum HookBit : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    enum HookBit : std::uint8_t {
+        kFixedUpdate = kHasFixedUpdate,
+        kUpdate = kHasUpdate,
+        kLateUpdate = kHasLateUpdate,
+    };
+    // The frame lists, one per per-frame hook; list k holds the components with hook bit 1 << k.
+    enum FrameList : int { kFixedUpdateList = 0, kUpdateList = 1, kLateUpdateList = 2, kFrameHookCount = 3 };
+    static constexpr std::uint8_t FrameHookBit(int list) { return static_cast<std::uint8_t>(1u << list); }
+    static constexpr std::int32_t kNotListed = -1;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -118,8 +132,9 @@ private:
     bool live_ = false;      // OnEnable ran and OnDisable has not since
     bool destroyed_ = false; // torn down; memory goes at the next safe point
     bool destroyPending_ = false;
-    std::uint8_t hooks_ = kFixedUpdate | kUpdate | kLateUpdate;
-    std::int32_t frameListIndex_ = -1;
+    std::uint8_t hooks_ = kHasAllHooks; // set from EngineHookMask when attached
+    std::int32_t frameIndex_[kFrameHookCount] = {kNotListed, kNotListed, kNotListed};
+    std::int32_t startIndex_ = -1; // in the start queue while startQueued_
     std::int32_t routineCount_ = 0;
 };
 

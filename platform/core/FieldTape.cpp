@@ -2,6 +2,9 @@
 
 #include "platform/core/Log.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace rr::platform {
 
 class TapeRecorder final : public FieldVisitor {
@@ -60,8 +63,11 @@ public:
         Object* target = nullptr;
         if (!Take(target)) return;
         if (remap_ && target) {
-            auto it = remap_->find(target);
-            if (it != remap_->end()) target = it->second;
+            auto it = std::lower_bound(remap_->begin(), remap_->end(), target,
+                                       [](const auto& entry, const Object* o) {
+                                           return std::less<const Object*>()(entry.first, o);
+                                       });
+            if (it != remap_->end() && it->first == target) target = it->second;
         }
         v.Set(target);
     }

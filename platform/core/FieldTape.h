@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -16,7 +16,8 @@ namespace rr::platform {
 // the same type to copy it. References are kept as raw targets and remapped on replay.
 class FieldTape {
 public:
-    using Remap = std::unordered_map<const Object*, Object*>;
+    // Originals and their copies, sorted by original.
+    using Remap = std::vector<std::pair<const Object*, Object*>>;
     using Value =
         std::variant<bool, std::int32_t, std::int64_t, float, double, std::string, Vector2, Vector3, Vector4,
                      Quaternion, Color, Bounds, AnimationCurve, Object*, std::shared_ptr<Asset>, std::size_t>;

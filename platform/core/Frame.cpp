@@ -62,56 +62,117 @@ void CompactHooks() {
     t.dirty = false;
 }
 
-constexpr std::int32_t kNoFrameList = -2;
-
 } // namespace
 
 // ---- frame lists ----------------------------------------------------------------------------
 
 void World::AddToFrameList(Component& c) {
-    if (c.frameListIndex_ != -1) return;
-    c.frameListIndex_ = static_cast<std::int32_t>(frameList_.size());
-    frameList_.push_back(&c);
+    for (int k = 0; k < Component::kFrameHookCount; ++k) {
+        std::int32_t& index = c.frameIndex_[k];
+        if (index == Component::kNotListed) {
+            if (!(c.hooks_ & Component::FrameHookBit(k))) continue;
+            index = static_cast<std::int32_t>(frameLists_[k].size());
+            frameLists_[k].push_back({&c, false});
+        }
+    }
+    SyncReady(c);
 }
 
 void World::RemoveFromFrameList(Component& c) {
-    if (c.frameListIndex_ < 0) return;
-    frameList_[static_cast<std::size_t>(c.frameListIndex_)] = nullptr;
-    c.frameListIndex_ = -1;
-    ++frameListHoles_;
+    for (int k = 0; k < Component::kFrameHookCount; ++k) {
+        std::int32_t& index = c.frameIndex_[k];
+        if (index < 0) continue;
+        frameLists_[k][static_cast<std::size_t>(index)] = {};
+        index = Component::kNotListed;
+        ++frameListHoles_[k];
+    }
+}
+
+void World::SyncReady(Component& c) {
+    const bool ready = c.live_ && c.started_ && !c.destroyed_;
+    for (int k = 0; k < Component::kFrameHookCount; ++k) {
+        if (c.frameIndex_[k] >= 0) frameLists_[k][static_cast<std::size_t>(c.frameIndex_[k])].ready = ready;
+    }
+}
+
+void World::NoteHookless(Component& c, std::uint8_t bit) {
+    c.hooks_ &= static_cast<std::uint8_t>(~bit);
+    for (int k = 0; k < Component::kFrameHookCount; ++k) {
+        std::int32_t& index = c.frameIndex_[k];
+        if (Component::FrameHookBit(k) != bit || index < 0) continue;
+        frameLists_[k][static_cast<std::size_t>(index)] = {};
+        index = Component::kNotListed;
+        ++frameListHoles_[k];
+    }
+}
+
+void World::QueueStart(Component& c) {
+    c.startQueued_ = true;
+    c.startIndex_ = static_cast<std::int32_t>(startQueue_.size());
+    startQueue_.push_back(&c);
+}
+
+void World::UnqueueStart(Component& c) {
+    if (!c.startQueued_) return;
+    startQueue_[static_cast<std::size_t>(c.startIndex_)] = nullptr;
+    c.startQueued_ = false;
+    c.startIndex_ = -1;
+    // Outside a start pass, the emptied tail goes at once (objects made and destroyed in a row).
+    if (runningStarts_) return;
+    while (!startQueue_.empty() && !startQueue_.back())
+        startQueue_.pop_back();
 }
 
 void World::RunStarts() {
+    if (startQueue_.empty()) return;
+    runningStarts_ = true;
     // Components queued by a Start run in the same call, a bounded number of rounds deep.
-    for (int round = 0; !startQueue_.empty(); ++round) {
+    std::size_t begin = 0;
+    for (int round = 0; begin < startQueue_.size(); ++round) {
         if (round == kCascadeRoundLimit) {
             NoteCascadeLimit("Start", "the components left start in the next start pass");
             break;
         }
-        startBatch_.swap(startQueue_);
-        for (std::size_t i = 0; i < startBatch_.size(); ++i) {
-            Component* c = startBatch_[i];
+        const std::size_t end = startQueue_.size();
+        for (std::size_t i = begin; i < end; ++i) {
+            Component* c = startQueue_[i];
             if (!c) continue;
+            startQueue_[i] = nullptr;
             c->startQueued_ = false;
+            c->startIndex_ = -1;
             if (c->destroyed_ || c->started_ || !c->live_) continue;
             c->started_ = true;
+            SyncReady(*c);
             Guarded(*c, [&] { c->Start(); });
         }
-        startBatch_.clear();
+        begin = end;
     }
+    runningStarts_ = false;
+    // What the limit left keeps its order and moves to the front.
+    if (begin >= startQueue_.size()) {
+        startQueue_.clear();
+        return;
+    }
+    startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(begin));
+    std::erase(startQueue_, nullptr);
+    for (std::size_t i = 0; i < startQueue_.size(); ++i)
+        startQueue_[i]->startIndex_ = static_cast<std::int32_t>(i);
 }
 
-void World::RunComponentHook(std::uint8_t bit) {
-    const std::size_t n = frameList_.size();
+void World::RunComponentHook(int list) {
+    auto& entries = frameLists_[list];
+    const std::size_t n = entries.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = frameList_[i];
-        if (!c || !c->live_ || !c->started_ || !(c->hooks_ & bit)) continue;
+        // The components sit wherever they were allocated: ask for one a few entries ahead.
+        if (i + 8 < n) __builtin_prefetch(entries[i + 8].component);
+        if (!entries[i].ready) continue;
+        Component* c = entries[i].component;
         Guarded(*c, [&] {
-            switch (bit) {
-            case Component::kFixedUpdate:
+            switch (list) {
+            case Component::kFixedUpdateList:
                 c->FixedUpdate();
                 break;
-            case Component::kUpdate:
+            case Component::kUpdateList:
                 c->Update();
                 break;
             default:
@@ -123,20 +184,17 @@ void World::RunComponentHook(std::uint8_t bit) {
 }
 
 void World::CompactLists() {
-    if (frameListHoles_ > 0) {
+    for (int k = 0; k < Component::kFrameHookCount; ++k) {
+        if (frameListHoles_[k] == 0) continue;
+        auto& entries = frameLists_[k];
         std::size_t out = 0;
-        for (std::size_t i = 0; i < frameList_.size(); ++i) {
-            Component* c = frameList_[i];
-            if (!c) continue;
-            if ((c->hooks_ & (Component::kFixedUpdate | Component::kUpdate | Component::kLateUpdate)) == 0) {
-                c->frameListIndex_ = kNoFrameList;
-                continue;
-            }
-            c->frameListIndex_ = static_cast<std::int32_t>(out);
-            frameList_[out++] = c;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (!entries[i].component) continue;
+            entries[i].component->frameIndex_[k] = static_cast<std::int32_t>(out);
+            entries[out++] = entries[i];
         }
-        frameList_.resize(out);
-        frameListHoles_ = 0;
+        entries.resize(out);
+        frameListHoles_[k] = 0;
     }
     if (deadRoutines_ > 0) {
         std::erase_if(routines_, [](const Routine& r) { return r.dead; });
@@ -359,7 +417,7 @@ void World::RunFrame(double dt) {
         ++fixedStepIndex_;
         clock.inFixedTimeStep = true;
         clock.deltaTime = clock.fixedDeltaTime;
-        RunComponentHook(Component::kFixedUpdate);
+        RunComponentHook(Component::kFixedUpdateList);
         RunRoutines(RoutineYield::Kind::FixedUpdate);
         RunHooks(FramePhase::FixedUpdate);
         RunHooks(FramePhase::Physics);
@@ -370,10 +428,10 @@ void World::RunFrame(double dt) {
 
     RunHooks(FramePhase::Input);
     RunStarts();
-    RunComponentHook(Component::kUpdate);
+    RunComponentHook(Component::kUpdateList);
     RunRoutines(RoutineYield::Kind::NextFrame);
     RunHooks(FramePhase::Update);
-    RunComponentHook(Component::kLateUpdate);
+    RunComponentHook(Component::kLateUpdateList);
     RunHooks(FramePhase::LateUpdate);
 
     inEndOfFramePass_ = true;
@@ -420,9 +478,12 @@ void World::Reset() {
     for (int n = 0;; ++n) {
         round.clear();
         // Scene by scene, each from its last root, then the templates: the order of the teardown.
-        for (const auto& scene : scenes_)
-            round.insert(round.end(), scene->roots.rbegin(), scene->roots.rend());
-        round.insert(round.end(), templateRoots.rbegin(), templateRoots.rend());
+        for (const auto& scene : scenes_) {
+            const auto& roots = scene->roots.Get();
+            round.insert(round.end(), roots.rbegin(), roots.rend());
+        }
+        const auto& templates = templateRoots.Get();
+        round.insert(round.end(), templates.rbegin(), templates.rend());
         if (round.empty()) break;
         if (n == kCascadeRoundLimit) {
             NoteCascadeLimit("Reset", "the objects left are destroyed without their hooks");
@@ -448,11 +509,13 @@ void World::Reset() {
 
     scenes_.clear();
     formerScenes.clear();
-    templateRoots.clear();
-    frameList_.clear();
-    frameListHoles_ = 0;
+    templateRoots.Clear();
+    for (int k = 0; k < Component::kFrameHookCount; ++k) {
+        frameLists_[k].clear();
+        frameListHoles_[k] = 0;
+    }
     startQueue_.clear();
-    startBatch_.clear();
+    runningStarts_ = false;
     routines_.clear();
     deadRoutines_ = 0;
     destroyQueue_.clear();

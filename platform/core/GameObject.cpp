@@ -74,8 +74,9 @@ template <class F>
 void ForEachLoadedObject(F&& f) {
     World& w = World::Get();
     for (auto& s : w.scenes()) {
-        for (std::size_t i = 0; i < s->roots.size(); ++i) {
-            s->roots[i]->transform().ForEachInHierarchy([&](Transform& t) { f(t.gameObject()); });
+        const auto& roots = s->roots.Get();
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+            roots[i]->transform().ForEachInHierarchy([&](Transform& t) { f(t.gameObject()); });
         }
     }
 }
@@ -87,7 +88,7 @@ Ref<GameObject> GameObject::Find(std::string_view nameOrPath) {
         const std::size_t slash = nameOrPath.find('/');
         const std::string_view rootName = nameOrPath.substr(0, slash);
         for (auto& s : World::Get().scenes()) {
-            for (GameObject* root : s->roots) {
+            for (GameObject* root : s->roots.Get()) {
                 if (found || root->name() != rootName || !root->activeInHierarchy()) continue;
                 auto t = root->transform().Find(nameOrPath.substr(slash + 1));
                 if (t && t->gameObject().activeInHierarchy()) found = Ref<GameObject>(&t->gameObject());

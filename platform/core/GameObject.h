@@ -52,6 +52,9 @@ public:
 
     Scene scene() const { return Scene(sceneHandle_); }
     bool isTemplate() const { return sceneHandle_ == kTemplateScene; }
+    // Some component not yet destroyed overrides a trigger or collision hook (physics skips the
+    // contact events of objects without).
+    bool hasContactHooks() const { return contactComponents_ > 0; }
 
     template <class T, class... Args>
     Ref<T> AddComponent(Args&&... args) {
@@ -109,6 +112,7 @@ private:
     friend class World;
     friend class ObjectAccess;
     friend class Component;
+    friend class RootList;
 
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
@@ -140,6 +144,9 @@ private:
     bool dontDestroyOnLoad_ = false;
     std::int32_t sceneHandle_ = 0;
     std::size_t worldIndex_ = 0;
+    std::uint32_t rootIndex_ = 0;        // in its scene's root list while a root
+    std::int32_t contactComponents_ = 0; // components with contact hooks
+    bool wakeQueued_ = false;            // waiting in the wake queue
 };
 
 template <class T>

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <functional>
 
@@ -13,6 +14,7 @@ namespace {
 struct CopyPlan {
     std::vector<std::pair<Component*, Component*>> components; // original, copy
     FieldTape::Remap remap;
+    FieldTape tape;
 };
 } // namespace
 
@@ -27,8 +29,8 @@ GameObject& World::CopyTree(GameObject& original, Transform* parent, void* planP
     } else {
         UpdateActiveState(copy);
     }
-    plan.remap[&original] = &copy;
-    plan.remap[original.transform_] = copy.transform_;
+    plan.remap.emplace_back(&original, &copy);
+    plan.remap.emplace_back(original.transform_, copy.transform_);
     plan.components.emplace_back(original.transform_, copy.transform_);
     for (std::size_t k = 1; k < original.components_.size(); ++k) {
         Component& oc = *original.components_[k];
@@ -43,7 +45,7 @@ GameObject& World::CopyTree(GameObject& original, Transform* parent, void* planP
             continue;
         }
         nc->enabled_ = oc.enabled_;
-        plan.remap[&oc] = nc.get();
+        plan.remap.emplace_back(&oc, nc.get());
         plan.components.emplace_back(&oc, nc.get());
         AttachComponent(copy, std::move(nc));
     }
@@ -62,10 +64,18 @@ GameObject* World::Copy(GameObject& original, Transform* parent, bool worldPosit
         return nullptr;
     }
     SuspendWaking();
-    CopyPlan plan;
+    // Plans and tapes are reused (a copy's Awake may instantiate more, one level deeper).
+    static std::vector<std::unique_ptr<CopyPlan>> plans;
+    static std::size_t depth = 0;
+    if (depth == plans.size()) plans.push_back(std::make_unique<CopyPlan>());
+    CopyPlan& plan = *plans[depth++];
+    plan.components.clear();
+    plan.remap.clear();
     GameObject& root = CopyTree(original, nullptr, &plan);
     Ref<GameObject> rootRef(&root);
-    FieldTape tape;
+    std::sort(plan.remap.begin(), plan.remap.end(),
+              [](const auto& a, const auto& b) { return std::less<const Object*>()(a.first, b.first); });
+    FieldTape& tape = plan.tape;
     for (auto& [from, to] : plan.components) {
         tape.Record([from](FieldVisitor& v) { from->DeclareFields(v); });
         tape.Replay([to](FieldVisitor& v) { to->DeclareFields(v); }, &plan.remap);
@@ -83,6 +93,7 @@ GameObject* World::Copy(GameObject& original, Transform* parent, bool worldPosit
         t.SetRotation(original.transform_->rotation());
         if (parent) SetParent(t, parent, true);
     }
+    --depth;
     ResumeWaking();
     return rootRef.get();
 }

@@ -34,7 +34,7 @@ std::size_t Scene::rootCount() const {
 void Scene::GetRootGameObjects(std::vector<Ref<GameObject>>& out) const {
     out.clear();
     if (auto* s = World::Get().FindScene(handle_)) {
-        for (GameObject* go : s->roots)
+        for (GameObject* go : s->roots.Get())
             out.emplace_back(go);
     }
 }

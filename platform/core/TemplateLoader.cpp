@@ -38,7 +38,7 @@ struct PathScope {
         if (!roots) {
             auto* s = World::Get().FindScene(sceneHandle);
             if (!s) return nullptr;
-            roots = &s->roots;
+            roots = &s->roots.Get();
         }
         for (GameObject* root : *roots) {
             if (root->name() != rootName) continue;

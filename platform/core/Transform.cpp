@@ -156,9 +156,9 @@ int Transform::GetSiblingIndex() const {
         list = &parent_->children_;
     } else {
         World& w = World::Get();
-        const auto* owner = gameObject().isTemplate() ? &w.templateRoots : nullptr;
+        const auto* owner = gameObject().isTemplate() ? &w.templateRoots.Get() : nullptr;
         if (!owner) {
-            if (auto* s = w.FindScene(gameObject().scene().handle())) owner = &s->roots;
+            if (auto* s = w.FindScene(gameObject().scene().handle())) owner = &s->roots.Get();
         }
         if (!owner) return 0;
         for (std::size_t i = 0; i < owner->size(); ++i) {
@@ -188,10 +188,15 @@ void Transform::SetSiblingIndex(int index) {
         MoveWithin(parent_->children_, this, index);
     } else {
         World& w = World::Get();
+        RootList* roots = nullptr;
         if (gameObject().isTemplate()) {
-            MoveWithin(w.templateRoots, &gameObject(), index);
+            roots = &w.templateRoots;
         } else if (auto* s = w.FindScene(gameObject().scene().handle())) {
-            MoveWithin(s->roots, &gameObject(), index);
+            roots = &s->roots;
+        }
+        if (roots) {
+            MoveWithin(roots->Mutable(), &gameObject(), index);
+            roots->Reindex();
         }
     }
 }

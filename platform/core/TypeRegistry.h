@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 namespace rr::platform {
 
@@ -65,6 +67,25 @@ public:                                                                         
     static constexpr std::string_view kTypeName = NAME;                                                      \
     std::string_view TypeName() const override {                                                             \
         return kTypeName;                                                                                    \
+    }                                                                                                        \
+    /* A hook is present when T's member is not the base's; a subclass without the macro counts all. */     \
+    std::uint8_t EngineHookMask() const override {                                                           \
+        using RrC_ = ::rr::platform::Component;                                                              \
+        if (typeid(*this) != typeid(T)) return RrC_::kHasAllHooks;                                          \
+        constexpr bool fixed = !std::is_same_v<decltype(&T::FixedUpdate), void (RrC_::*)()>;                 \
+        constexpr bool update = !std::is_same_v<decltype(&T::Update), void (RrC_::*)()>;                     \
+        constexpr bool late = !std::is_same_v<decltype(&T::LateUpdate), void (RrC_::*)()>;                   \
+        using RrTrigger_ = void (RrC_::*)(::rr::platform::Collider&);                                        \
+        using RrCollision_ = void (RrC_::*)(const ::rr::platform::Collision&);                               \
+        constexpr bool contact = !std::is_same_v<decltype(&T::OnTriggerEnter), RrTrigger_> ||               \
+                                 !std::is_same_v<decltype(&T::OnTriggerStay), RrTrigger_> ||                \
+                                 !std::is_same_v<decltype(&T::OnTriggerExit), RrTrigger_> ||                \
+                                 !std::is_same_v<decltype(&T::OnCollisionEnter), RrCollision_> ||           \
+                                 !std::is_same_v<decltype(&T::OnCollisionStay), RrCollision_> ||            \
+                                 !std::is_same_v<decltype(&T::OnCollisionExit), RrCollision_>;              \
+        return static_cast<std::uint8_t>((fixed ? RrC_::kHasFixedUpdate : 0) | (update ? RrC_::kHasUpdate : 0) | \
+                                         (late ? RrC_::kHasLateUpdate : 0) |                                 \
+                                         (contact ? RrC_::kHasContactHooks : 0));                           \
     }                                                                                                        \
     std::unique_ptr<::rr::platform::Component> NewOfSameType() const override {                              \
         if constexpr (std::is_default_constructible_v<T>) {                                                  \

@@ -101,6 +101,7 @@ GameObject& World::NewObject(std::string name, std::int32_t sceneHandle) {
     auto t = std::make_unique<Transform>();
     t->gameObject_ = &go;
     go.transform_ = t.get();
+    t->hooks_ = t->EngineHookMask();
     go.components_.push_back(std::move(t));
     AttachToScene(go, sceneHandle);
     go.activeInHierarchy_ = go.activeSelf_;
@@ -114,6 +115,8 @@ void World::AttachComponent(GameObject& owner, std::unique_ptr<Component> compon
     }
     Component& c = *component;
     c.gameObject_ = &owner;
+    c.hooks_ = c.EngineHookMask();
+    if (c.hooks_ & Component::kHasContactHooks) ++owner.contactComponents_;
     owner.components_.push_back(std::move(component));
     WakeComponent(c);
 }
@@ -121,9 +124,9 @@ void World::AttachComponent(GameObject& owner, std::unique_ptr<Component> compon
 void World::AttachToScene(GameObject& object, std::int32_t sceneHandle) {
     object.sceneHandle_ = sceneHandle;
     if (sceneHandle == GameObject::kTemplateScene) {
-        templateRoots.push_back(&object);
+        templateRoots.Add(&object);
     } else if (SceneData* s = FindScene(sceneHandle)) {
-        s->roots.push_back(&object);
+        s->roots.Add(&object);
     }
 }
 
@@ -135,15 +138,10 @@ void World::DetachFromOwner(GameObject& object) {
         t.parent_ = nullptr;
         return;
     }
-    std::vector<GameObject*>* roots = nullptr;
     if (object.sceneHandle_ == GameObject::kTemplateScene) {
-        roots = &templateRoots;
+        templateRoots.Remove(&object);
     } else if (SceneData* s = FindScene(object.sceneHandle_)) {
-        roots = &s->roots;
-    }
-    if (roots) {
-        auto it = std::find(roots->begin(), roots->end(), &object);
-        if (it != roots->end()) roots->erase(it);
+        s->roots.Remove(&object);
     }
 }
 
@@ -163,7 +161,7 @@ void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 void World::Wake(GameObject& root) {
     if (root.destroyed_ || root.isTemplate() || !root.activeInHierarchy_) return;
     if (suspendDepth_ > 0) {
-        pendingWake_.emplace_back(&root);
+        QueueWake(root);
         return;
     }
     DispatchScope scope(*this);
@@ -184,7 +182,7 @@ void World::WakeComponent(Component& c) {
     if (c.destroyed_ || go.destroyed_ || go.isTemplate() || !go.activeInHierarchy_) return;
     if (c.awoken_ && (c.live_ || !c.enabled_)) return;
     if (suspendDepth_ > 0) {
-        pendingWake_.emplace_back(&go);
+        QueueWake(go);
         return;
     }
     DispatchScope scope(*this);
@@ -196,17 +194,24 @@ void World::WakeComponent(Component& c) {
         c.live_ = true;
         AddToFrameList(c);
         Guarded(c, [&] { c.OnEnable(); });
-        if (!c.destroyed_ && c.live_ && !c.started_ && !c.startQueued_) {
-            c.startQueued_ = true;
-            startQueue_.push_back(&c);
-        }
+        if (!c.destroyed_ && c.live_ && !c.started_ && !c.startQueued_) QueueStart(c);
     }
+}
+
+// An object waits once however many of its components ask while waking is suspended.
+void World::QueueWake(GameObject& go) {
+    if (go.wakeQueued_) return;
+    go.wakeQueued_ = true;
+    pendingWake_.emplace_back(&go);
 }
 
 void World::ResumeWaking() {
     if (--suspendDepth_ > 0) return;
     for (std::size_t i = 0; i < pendingWake_.size(); ++i) {
-        if (GameObject* go = pendingWake_[i].get()) Wake(*go);
+        if (GameObject* go = pendingWake_[i].get()) {
+            go->wakeQueued_ = false;
+            Wake(*go);
+        }
     }
     pendingWake_.clear();
 }
@@ -218,7 +223,7 @@ void World::DisableComponentsOf(GameObject& go) {
         Component& c = *go.components_[k];
         if (c.routineCount_ > 0) StopRoutinesOf(c);
         if (!c.live_ || c.destroyed_) continue;
-        c.live_ = false;
+        SetLive(c, false);
         Guarded(c, [&] { c.OnDisable(); });
     }
 }
@@ -272,7 +277,7 @@ void World::SetComponentEnabled(Component& c, bool enabled) {
         WakeComponent(c);
     } else if (c.live_) {
         DispatchScope scope(*this);
-        c.live_ = false;
+        SetLive(c, false);
         Guarded(c, [&] { c.OnDisable(); });
     }
 }
@@ -283,13 +288,9 @@ void World::TearDownComponent(Component& c) {
     if (c.destroyed_) return;
     c.destroyed_ = true;
     c.live_ = false;
+    if (c.hooks_ & Component::kHasContactHooks) --c.gameObject_->contactComponents_;
     RemoveFromFrameList(c);
-    if (c.startQueued_) {
-        for (auto* q : {&startQueue_, &startBatch_}) {
-            std::replace(q->begin(), q->end(), &c, static_cast<Component*>(nullptr));
-        }
-        c.startQueued_ = false;
-    }
+    UnqueueStart(c);
     if (c.routineCount_ > 0) StopRoutinesOf(c);
     Retire(c);
 }
@@ -306,7 +307,7 @@ void World::DestroyObjectNow(GameObject& root, bool runHooks) {
             go->activeInHierarchy_ = false;
             for (auto& c : go->components_) {
                 if (c->routineCount_ > 0) StopRoutinesOf(*c);
-                c->live_ = false;
+                SetLive(*c, false);
             }
         }
     } else if (!root.isTemplate()) {
@@ -364,7 +365,7 @@ void World::DestroyComponentNow(Component& c) {
     if (!c.gameObject_->isTemplate()) {
         if (c.routineCount_ > 0) StopRoutinesOf(c);
         if (c.live_) {
-            c.live_ = false;
+            SetLive(c, false);
             Guarded(c, [&] { c.OnDisable(); });
         }
         if (c.awoken_ && !c.destroyed_) Guarded(c, [&] { c.OnDestroy(); });
@@ -527,11 +528,12 @@ void World::RemoveScene(std::int32_t handle) {
             if (n == kCascadeRoundLimit) {
                 NoteCascadeLimit(fmt::format("unloading scene '{}'", s->name),
                                  "the objects left are destroyed without their hooks");
-                while (!s->roots.empty())
-                    DestroyObjectNow(*s->roots.back(), false);
+                while (GameObject* last = s->roots.Last())
+                    DestroyObjectNow(*last, false);
                 break;
             }
-            round.assign(s->roots.begin(), s->roots.end());
+            const auto& roots = s->roots.Get();
+            round.assign(roots.begin(), roots.end());
             for (std::size_t i = round.size(); i-- > 0;) {
                 GameObject* go = round[i];
                 if (!go->destroyed_ && !go->transform_->parent_ && go->sceneHandle_ == handle)

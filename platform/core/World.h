@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RootList.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 
@@ -26,7 +27,7 @@ public:
         int buildIndex = -1;
         bool keepAcrossLoads = false;
         bool unloadPending = false;
-        std::vector<GameObject*> roots;
+        RootList roots;
     };
 
     static World& Get();
@@ -44,10 +45,9 @@ public:
     void WakeComponent(Component& c);
     void UpdateActiveState(GameObject& root);
     void SetComponentEnabled(Component& c, bool enabled);
-    // A component turned out to have none of the per-frame hooks: drop it from the frame list.
-    void NoteHookless(const Component& c) {
-        if ((c.hooks_ & 7) == 0) ++frameListHoles_;
-    }
+    // A component of a type that does not declare its hooks reached an empty base hook: it leaves
+    // that hook's list.
+    void NoteHookless(Component& c, std::uint8_t bit);
     void SuspendWaking() { ++suspendDepth_; }
     void ResumeWaking();
     bool wakingSuspended() const { return suspendDepth_ > 0; }
@@ -84,7 +84,7 @@ public:
     std::vector<std::unique_ptr<SceneData>>& scenes() { return scenes_; }
     std::int32_t activeScene = 0;
     std::int32_t ddolScene = 0;
-    std::vector<GameObject*> templateRoots;
+    RootList templateRoots;
     // Names and build indices of scenes already unloaded, so their handles still read them.
     struct FormerScene {
         std::int32_t handle;
@@ -134,8 +134,17 @@ private:
     void KillRoutine(Routine& r);
     void AddToFrameList(Component& c);
     void RemoveFromFrameList(Component& c);
+    // The frame lists' copy of "live and started" for `c`; call whenever either changes.
+    void SyncReady(Component& c);
+    void SetLive(Component& c, bool live) {
+        c.live_ = live;
+        SyncReady(c);
+    }
+    void QueueStart(Component& c);
+    void UnqueueStart(Component& c);
+    void QueueWake(GameObject& go);
     void RunStarts();
-    void RunComponentHook(std::uint8_t bit);
+    void RunComponentHook(int list);
     void RunRoutines(RoutineYield::Kind kind);
     void Resume(std::size_t index, RoutineYield y);
     void RunHooks(FramePhase phase);
@@ -148,10 +157,19 @@ private:
     std::vector<std::unique_ptr<SceneData>> scenes_;
     std::int32_t nextSceneHandle_ = 1;
 
-    std::vector<Component*> frameList_;
-    std::size_t frameListHoles_ = 0;
+    // One list per per-frame hook (FixedUpdate, Update, LateUpdate), holding only the components
+    // whose type has it, in order of first enabling, with "live and started" inline so a walk
+    // touches only the components it runs. Removals leave holes closed at the end of the frame.
+    struct FrameEntry {
+        Component* component = nullptr;
+        bool ready = false;
+    };
+    std::vector<FrameEntry> frameLists_[Component::kFrameHookCount];
+    std::size_t frameListHoles_[Component::kFrameHookCount] = {};
+    // Components waiting for Start, in order; each knows its index. A start pass runs rounds over
+    // it and then drops what it ran.
     std::vector<Component*> startQueue_;
-    std::vector<Component*> startBatch_;
+    bool runningStarts_ = false;
 
     std::vector<Routine> routines_;
     std::size_t deadRoutines_ = 0;

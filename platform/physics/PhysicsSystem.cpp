@@ -269,10 +269,25 @@ void PhysicsSystem::Sync(bool layers) {
         if (!t) continue;
         const int slot = static_cast<int>(s);
         if (layers) {
-            const int layer = t->gameObject().layer();
+            const GameObject& go = t->gameObject();
+            const int layer = go.layer();
             if (layer != e.layer) {
                 e.layer = layer;
                 world_->SetLayer(slot, layer);
+            }
+            // Contact events go to the collider's object and its body's: none of them when neither
+            // has a component with a contact hook.
+            bool listens = go.hasContactHooks();
+            if (!listens && !e.onBodyObject) {
+                const int body = world_->BodyOf(slot);
+                if (body >= 0 && static_cast<std::size_t>(body) < bodies_.size()) {
+                    if (const Transform* bt = bodies_[static_cast<std::size_t>(body)].transform.get())
+                        listens = bt->gameObject().hasContactHooks();
+                }
+            }
+            if (listens != e.listens) {
+                e.listens = listens;
+                world_->SetListens(slot, listens);
             }
         }
         const std::uint64_t cc = t->changeCount();

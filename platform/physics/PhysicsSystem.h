@@ -61,6 +61,7 @@ private:
         Vector3 scale;
         int layer = 0;
         bool onBodyObject = false; // shares its object with its body: moves with it
+        bool listens = true;       // as last told to the world
     };
     struct BodyEntry {
         Ref<Rigidbody> ref;

@@ -19,6 +19,8 @@ namespace {
 
 // Contacts farther apart than this are not touching; resting contacts hover around zero.
 constexpr float kContactSlop = 0.02f;
+// Manifolds and collision algorithms Bullet keeps in its pools.
+constexpr int kPoolSize = 1024;
 constexpr float kMinExtent = 1e-4f;
 constexpr float kPi = 3.14159265358979f;
 
@@ -77,7 +79,12 @@ struct PhysicsWorld::Impl {
         btTransform offset = btTransform::getIdentity(); // the shape's centre in its own frame
         float volume = 0.0f;
         bool inWorld = false;
+        // False when nothing on its object or its body's object has a contact hook: its pairs are
+        // tracked but make no events.
+        bool listens = true;
         std::uint32_t stamp = 0;
+        // Bumped when its pairs are forgotten; a pair record of an older epoch is dropped unseen.
+        std::uint32_t pairEpoch = 0;
     };
     struct BodyRec {
         std::uint32_t id = 0;
@@ -106,7 +113,10 @@ struct PhysicsWorld::Impl {
         std::uint64_t key = 0;
         int slotA = -1, slotB = -1;
         std::uint32_t idA = 0, idB = 0;
+        std::uint32_t epochA = 0, epochB = 0;
+        std::uint32_t seen = 0; // the step that last found it touching
         bool trigger = false;
+        bool wasTrigger = false; // as it was the step before
         int pointCount = 0;
         std::array<RawContactPoint, 4> points{};
     };
@@ -121,18 +131,27 @@ struct PhysicsWorld::Impl {
         PhysicsWorld& world;
     };
 
+    // Bullet's default pools hold 4096 manifolds and 4096 collision algorithms, several megabytes
+    // touched when the world is made; a busy level uses far fewer. Past the pools Bullet takes
+    // from the heap.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
+        return info;
+    }
+
     explicit Impl(PhysicsWorld& owner)
-        : world(owner), dispatcher(&config), filter(owner),
+        : world(owner), config(PoolSizes()), dispatcher(&config), filter(owner),
           dynamics(&dispatcher, &broadphase, &solver, &config) {
         dynamics.setGravity(btVector3(0, 0, 0));
         dynamics.setForceUpdateAllAabbs(false);
         dynamics.getPairCache()->setOverlapFilterCallback(&filter);
         colliders.reserve(256);
         bodies.reserve(128);
-        gathered.reserve(256);
-        order.reserve(256);
-        current.reserve(256);
-        previous.reserve(256);
+        entered.reserve(256);
+        pairs.reserve(256);
+        merged.reserve(256);
         hits.reserve(64);
         candidates.reserve(256);
         nodeStack.reserve(128);
@@ -451,10 +470,60 @@ struct PhysicsWorld::Impl {
         if (c.object->getBroadphaseHandle()) dynamics.updateSingleAabb(c.object.get());
     }
 
-    void ForgetPairs(std::uint32_t id) {
-        auto gone = [id](const PairRec& p) { return p.idA == id || p.idB == id; };
-        previous.erase(std::remove_if(previous.begin(), previous.end(), gone), previous.end());
-        current.erase(std::remove_if(current.begin(), current.end(), gone), current.end());
+    // Its pair records go unseen at the next step's merge (no exit), so a later touch is an enter.
+    void ForgetPairs(int slot) { ++C(slot).pairEpoch; }
+    bool Stale(const PairRec& p) const {
+        return !ValidCollider(p.slotA) || !ValidCollider(p.slotB) || C(p.slotA).id != p.idA ||
+               C(p.slotB).id != p.idB || C(p.slotA).pairEpoch != p.epochA || C(p.slotB).pairEpoch != p.epochB;
+    }
+
+    // Pair key -> index into `pairs` (or, with kEnteredBit, into `entered`); open addressing,
+    // rebuilt only when the set of pairs changed.
+    static constexpr std::uint32_t kEnteredBit = 0x80000000u;
+    static std::size_t Slot(std::uint64_t key, std::size_t mask) {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+    }
+    void IndexClear(std::size_t expected) {
+        std::size_t cap = 64;
+        while (cap < expected * 2)
+            cap *= 2;
+        if (indexKeys.size() != cap) {
+            indexKeys.assign(cap, 0);
+            indexValues.assign(cap, 0);
+        } else {
+            std::fill(indexKeys.begin(), indexKeys.end(), 0);
+        }
+        indexCount = 0;
+    }
+    void IndexPut(std::uint64_t key, std::uint32_t value) {
+        if ((indexCount + 1) * 2 > indexKeys.size()) {
+            // Grow and put every record back.
+            IndexClear(indexCount + 1);
+            for (std::size_t i = 0; i < pairs.size(); ++i)
+                IndexPut(pairs[i].key, static_cast<std::uint32_t>(i));
+            for (std::size_t i = 0; i < entered.size(); ++i)
+                IndexPut(entered[i].key, static_cast<std::uint32_t>(i) | kEnteredBit);
+        }
+        const std::size_t mask = indexKeys.size() - 1;
+        for (std::size_t at = Slot(key, mask);; at = (at + 1) & mask) {
+            if (indexKeys[at] == 0 || indexKeys[at] == key) {
+                if (indexKeys[at] == 0) ++indexCount;
+                indexKeys[at] = key;
+                indexValues[at] = value;
+                return;
+            }
+        }
+    }
+    bool IndexFind(std::uint64_t key, std::uint32_t& value) const {
+        if (indexKeys.empty()) return false;
+        const std::size_t mask = indexKeys.size() - 1;
+        for (std::size_t at = Slot(key, mask);; at = (at + 1) & mask) {
+            if (indexKeys[at] == 0) return false;
+            if (indexKeys[at] == key) {
+                value = indexValues[at];
+                return true;
+            }
+        }
     }
 
     void DropJointsOf(int bodySlot) {
@@ -470,10 +539,41 @@ struct PhysicsWorld::Impl {
     // --- contacts ------------------------------------------------------------------------------
     bool Awake(int bodySlot) const { return bodySlot >= 0 && B(bodySlot).body->isActive(); }
 
-    // One record per manifold (a manifold is one collider pair, also inside compound shapes), then
-    // sorted by pair key through a small index so the records themselves move once.
+    // The pair records stay sorted by pair key from step to step: a pair still touching is updated
+    // in place (found through the index), a new one goes to `entered`, which alone is sorted and
+    // merged in by MakeEvents. Several manifolds of one pair (compound shapes) add up their points.
+    PairRec* Touching(std::uint64_t key, int s0, int s1, bool trigger) {
+        std::uint32_t found = 0;
+        if (IndexFind(key, found)) {
+            if (found & kEnteredBit) return &entered[found & ~kEnteredBit];
+            PairRec& p = pairs[found];
+            if (!Stale(p)) {
+                if (p.seen != stamp) {
+                    p.seen = stamp;
+                    p.wasTrigger = p.trigger;
+                    p.trigger = trigger;
+                    p.pointCount = 0;
+                }
+                return &p;
+            }
+        }
+        PairRec& p = entered.emplace_back();
+        p.key = key;
+        p.slotA = s0;
+        p.slotB = s1;
+        p.idA = C(s0).id;
+        p.idB = C(s1).id;
+        p.epochA = C(s0).pairEpoch;
+        p.epochB = C(s1).pairEpoch;
+        p.seen = stamp;
+        p.trigger = p.wasTrigger = trigger;
+        IndexPut(key, static_cast<std::uint32_t>(entered.size() - 1) | kEnteredBit);
+        return &p;
+    }
+
     void CollectContacts() {
-        gathered.clear();
+        ++stamp;
+        entered.clear();
         const int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -482,6 +582,7 @@ struct PhysicsWorld::Impl {
             const btCollisionObject* o0 = m->getBody0();
             const btCollisionObject* o1 = m->getBody1();
             PairRec* rec = nullptr;
+            std::uint64_t recKey = 0;
             for (int k = 0; k < np; ++k) {
                 const btManifoldPoint& pt = m->getContactPoint(k);
                 const float distance = pt.getDistance();
@@ -496,36 +597,15 @@ struct PhysicsWorld::Impl {
                     normal = -normal;
                 }
                 const std::uint64_t key = PairKey(C(s0).id, C(s1).id);
-                if (!rec || rec->key != key) {
-                    gathered.emplace_back();
-                    rec = &gathered.back();
-                    rec->key = key;
-                    rec->slotA = s0;
-                    rec->slotB = s1;
-                    rec->idA = C(s0).id;
-                    rec->idB = C(s1).id;
-                    rec->trigger = trigger;
+                if (!rec || recKey != key) {
+                    rec = Touching(key, s0, s1, trigger);
+                    recKey = key;
                 }
                 if (rec->pointCount < 4) {
                     const btVector3 at = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
                     rec->points[static_cast<std::size_t>(rec->pointCount++)] = {Rr(at), Rr(normal), distance};
                 }
             }
-        }
-        order.clear();
-        for (std::size_t i = 0; i < gathered.size(); ++i)
-            order.emplace_back(gathered[i].key, static_cast<std::uint32_t>(i));
-        std::sort(order.begin(), order.end());
-        current.clear();
-        for (const auto& [key, index] : order) {
-            const PairRec& g = gathered[index];
-            if (current.empty() || current.back().key != key) {
-                current.push_back(g);
-                continue;
-            }
-            PairRec& p = current.back();
-            for (int k = 0; k < g.pointCount && p.pointCount < 4; ++k)
-                p.points[static_cast<std::size_t>(p.pointCount++)] = g.points[static_cast<std::size_t>(k)];
         }
     }
 
@@ -535,16 +615,21 @@ struct PhysicsWorld::Impl {
         return b.params.isKinematic ? Rr(b.body->getLinearVelocity()) : b.preVelocity;
     }
 
+    bool Listens(const PairRec& p) const {
+        return (ValidCollider(p.slotA) && C(p.slotA).listens) ||
+               (ValidCollider(p.slotB) && C(p.slotB).listens);
+    }
+
     void MakeEvents(std::vector<ContactEvent>& events) {
         events.clear();
-        std::size_t i = 0, j = 0;
-        auto emit = [&](const PairRec& p, ContactPhase phase) {
+        auto emit = [&](const PairRec& p, ContactPhase phase, bool trigger) {
+            if (!Listens(p)) return;
             const int bodyA = ValidCollider(p.slotA) ? C(p.slotA).body : -1;
             const int bodyB = ValidCollider(p.slotB) ? C(p.slotB).body : -1;
             if (phase == ContactPhase::Stay && !Awake(bodyA) && !Awake(bodyB)) return;
-            ContactEvent e;
+            ContactEvent& e = events.emplace_back();
             e.phase = phase;
-            e.trigger = p.trigger;
+            e.trigger = trigger;
             e.slotA = p.slotA;
             e.slotB = p.slotB;
             e.idA = p.idA;
@@ -554,26 +639,46 @@ struct PhysicsWorld::Impl {
                 e.pointCount = p.pointCount;
                 e.points = p.points;
             }
-            events.push_back(e);
         };
-        while (i < current.size() || j < previous.size()) {
-            if (j >= previous.size() || (i < current.size() && current[i].key < previous[j].key)) {
-                emit(current[i++], ContactPhase::Enter);
-            } else if (i >= current.size() || previous[j].key < current[i].key) {
-                emit(previous[j++], ContactPhase::Exit);
-            } else {
-                // A trigger flag flipped mid-contact ends one kind of contact and starts the other.
-                if (current[i].trigger != previous[j].trigger) {
-                    emit(previous[j], ContactPhase::Exit);
-                    emit(current[i], ContactPhase::Enter);
-                } else {
-                    emit(current[i], ContactPhase::Stay);
-                }
-                ++i;
-                ++j;
+        std::sort(entered.begin(), entered.end(),
+                  [](const PairRec& a, const PairRec& b) { return a.key < b.key; });
+        merged.clear();
+        bool changed = !entered.empty();
+        std::size_t i = 0, j = 0;
+        while (i < pairs.size() || j < entered.size()) {
+            if (i >= pairs.size() || (j < entered.size() && entered[j].key < pairs[i].key)) {
+                emit(entered[j], ContactPhase::Enter, entered[j].trigger);
+                merged.push_back(entered[j++]);
+                continue;
             }
+            const PairRec& p = pairs[i++];
+            if (Stale(p)) { // forgotten: no exit
+                changed = true;
+                continue;
+            }
+            if (p.seen != stamp) {
+                emit(p, ContactPhase::Exit, p.trigger);
+                changed = true;
+                continue;
+            }
+            // A trigger flag flipped mid-contact ends one kind of contact and starts the other.
+            if (p.trigger != p.wasTrigger) {
+                emit(p, ContactPhase::Exit, p.wasTrigger);
+                emit(p, ContactPhase::Enter, p.trigger);
+            } else {
+                emit(p, ContactPhase::Stay, p.trigger);
+            }
+            merged.push_back(p);
         }
-        std::swap(current, previous);
+        if (!changed) {
+            entered.clear();
+            return;
+        }
+        std::swap(pairs, merged);
+        entered.clear();
+        IndexClear(pairs.size());
+        for (std::size_t k = 0; k < pairs.size(); ++k)
+            IndexPut(pairs[k].key, static_cast<std::uint32_t>(k));
     }
 
     // --- queries -------------------------------------------------------------------------------
@@ -688,9 +793,12 @@ struct PhysicsWorld::Impl {
     std::vector<BodyRec> bodies;
     std::vector<JointRec> joints;
     std::vector<int> freeColliders, freeBodies, freeJoints;
-    std::vector<std::uint64_t> ignored; // sorted pair keys of collider ids
-    std::vector<PairRec> gathered, current, previous;
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
+    std::vector<std::uint64_t> ignored;          // sorted pair keys of collider ids
+    std::vector<PairRec> pairs, entered, merged; // pairs: touching at the last step, by key
+    std::vector<std::uint64_t> indexKeys;        // 0: empty (pair keys are never 0)
+    std::vector<std::uint32_t> indexValues;
+    std::size_t indexCount = 0;
+    std::uint32_t stamp = 0;
     std::vector<RawHit> hits;
     std::vector<const btCollisionObject*> candidates;
     btNodeStack nodeStack;
@@ -809,7 +917,7 @@ void PhysicsWorld::DestroyCollider(int slot) {
         c.body = -1;
         if (solid) im.RebuildBody(body);
     }
-    im.ForgetPairs(c.id);
+    im.ForgetPairs(slot);
     const std::uint32_t id = c.id;
     std::erase_if(im.ignored, [id](std::uint64_t k) {
         return static_cast<std::uint32_t>(k >> 32) == id || static_cast<std::uint32_t>(k) == id;
@@ -817,6 +925,10 @@ void PhysicsWorld::DestroyCollider(int slot) {
     c = Impl::ColliderRec{};
     im.freeColliders.push_back(slot);
     --liveColliders_;
+}
+
+void PhysicsWorld::SetListens(int slot, bool listens) {
+    if (impl_->ValidCollider(slot)) impl_->C(slot).listens = listens;
 }
 
 std::uint32_t PhysicsWorld::ColliderId(int slot) const {
@@ -931,7 +1043,7 @@ void PhysicsWorld::Attach(int slot, int body, const Vector3& localPosition, cons
             c.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
             im.RebuildBody(old);
         }
-        im.ForgetPairs(c.id);
+        im.ForgetPairs(slot);
         c.pose = b.pose * c.local;
         c.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                                     (c.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
@@ -945,7 +1057,7 @@ void PhysicsWorld::Attach(int slot, int body, const Vector3& localPosition, cons
     auto& b = im.B(body);
     c.body = body;
     c.local = Pose(localPosition, localRotation);
-    im.ForgetPairs(c.id);
+    im.ForgetPairs(slot);
     if (c.trigger) {
         // Triggers keep an object of their own that follows the body.
         if (c.inWorld) im.dynamics.removeCollisionObject(c.object.get());

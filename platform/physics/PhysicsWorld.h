@@ -112,6 +112,8 @@ public:
     int Layer(int slot) const;
     bool IsTrigger(int slot) const;
     int BodyOf(int slot) const;
+    // Whether the collider's pairs make contact events (true when made).
+    void SetListens(int slot, bool listens);
     // The world pose of the collider's transform; for an attached collider this moves it within
     // its body (rare: rebuilds the body's shape).
     void SetColliderPose(int slot, const Vector3& position, const Quaternion& rotation);

@@ -113,6 +113,40 @@ TEST_F(PhysicsComponentsTest, TriggerReportsEnterStayOnEveryStepAndExitToBothSid
     EXPECT_EQ(events.size(), 2 * stays + 4);
 }
 
+TEST_F(PhysicsComponentsTest, OnlyObjectsWithContactHooksHearContactsAndOneAddedMidContactHearsTheRest) {
+    auto quietZone = [](const std::string& name, Vector3 at) {
+        Ref<GameObject> go = GameObject::Create(name);
+        go->transform().SetPosition(at);
+        auto box = go->AddComponent<BoxCollider>();
+        box->SetSize({2, 2, 2});
+        box->SetIsTrigger(true);
+    };
+    // A zone with no hook component: the ball alone hears the pair, every step of it.
+    quietZone("Quiet", {0, 0, 0});
+    Ball("Ball", {-2, 0, 0}, {5, 0, 0});
+    Steps(40);
+    EXPECT_EQ(CountOf("Ball:TriggerEnter:Quiet"), 1u);
+    EXPECT_NEAR(static_cast<double>(CountOf("Ball:TriggerStay:Quiet")), 24.0, 2.0);
+    EXPECT_EQ(CountOf("Ball:TriggerExit:Quiet"), 1u);
+
+    // Neither side listens until a recorder joins the ball inside the zone: it hears the rest.
+    events.clear();
+    quietZone("Quiet2", {0, 0, 4});
+    Ref<GameObject> ball = GameObject::Create("QuietBall");
+    ball->transform().SetPosition({-2, 0, 4});
+    ball->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    auto rb = ball->AddComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetVelocity({5, 0, 0});
+    Steps(20);
+    EXPECT_TRUE(events.empty());
+    ball->AddComponent<PhysicsContactRecorder>()->log = &events;
+    Steps(40);
+    EXPECT_EQ(CountOf("QuietBall:TriggerEnter:Quiet2"), 0u);
+    EXPECT_GT(CountOf("QuietBall:TriggerStay:Quiet2"), 5u);
+    EXPECT_EQ(CountOf("QuietBall:TriggerExit:Quiet2"), 1u);
+}
+
 TEST_F(PhysicsComponentsTest, DeactivatedOrDisabledColliderLeavesWithoutExitAndReentersFresh) {
     struct Case {
         const char* how;

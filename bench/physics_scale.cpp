@@ -1,0 +1,66 @@
+// Physics at 100, 1 000 and 10 000 bodies: capsules dropped on a ground box in a grid, stepped
+// through the physics components and through a bare Bullet world set up the same way, in
+// alternating episodes of the same benchmark ("ratio" = layer time / Bullet time). Each episode
+// restarts the drop (untimed), so timed steps include falling, landing and resting.
+#include "bench/support/CapsuleDrop.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+using namespace rr::platform;
+
+constexpr int kEpisode = 40;
+constexpr float kSpacing = 0.8f;
+
+int Side(int bodies) {
+    return static_cast<int>(std::ceil(std::sqrt(static_cast<double>(bodies))));
+}
+Vector3 StartPosition(int i, int bodies) {
+    const int side = Side(bodies);
+    const float half = static_cast<float>(side) * kSpacing * 0.5f;
+    return {static_cast<float>(i % side) * kSpacing - half, 1.0f + static_cast<float>(i % 7) * 0.35f,
+            static_cast<float>(i / side) * kSpacing - half};
+}
+float GroundHalfExtent(int bodies) {
+    return static_cast<float>(Side(bodies)) * kSpacing * 0.5f + 2.0f;
+}
+
+void BM_LayerOverBulletByBodies(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const rr::bench::CapsuleDropLayout layout{n, GroundHalfExtent(n), &StartPosition};
+    rr::bench::RawCapsuleDrop raw(layout);
+    rr::bench::LayerCapsuleDrop layer(layout);
+    // One untimed episode each, so buffers and pools have grown to their working size.
+    for (int i = 0; i < kEpisode; ++i) {
+        raw.Step();
+        layer.Step();
+    }
+    double rawSeconds = 0.0, layerSeconds = 0.0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        raw.Restart();
+        const auto t0 = Clock::now();
+        for (int i = 0; i < kEpisode; ++i)
+            raw.Step();
+        const auto t1 = Clock::now();
+        layer.Restart();
+        const auto t2 = Clock::now();
+        for (int i = 0; i < kEpisode; ++i)
+            layer.Step();
+        const auto t3 = Clock::now();
+        rawSeconds += std::chrono::duration<double>(t1 - t0).count();
+        layerSeconds += std::chrono::duration<double>(t3 - t2).count();
+    }
+    const double steps = static_cast<double>(state.iterations()) * kEpisode;
+    state.counters["ratio"] = rawSeconds > 0.0 ? layerSeconds / rawSeconds : 0.0;
+    state.counters["raw_ms/step"] = rawSeconds * 1000.0 / steps;
+    state.counters["layer_ms/step"] = layerSeconds * 1000.0 / steps;
+}
+BENCHMARK(BM_LayerOverBulletByBodies)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
