@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TemplateLoader.h"
+#include "platform/fsm/MachineTemplate.h"
 #include "platform/ui/Button.h"
 // The component types the display names register with their headers.
 #include "ui/level/LevelProgressInfoUiView.h"
@@ -28,6 +29,9 @@ void LevelHud::Register() {
         const std::string text = GameContent::ReadText("ui/counter_particles.json");
         if (text.empty()) platform::Log::Error("Content: cannot read ui/counter_particles.json");
         platform::Resources::RegisterTemplateJson(kParticlesTemplate, text);
+        const std::string machine = GameContent::ReadText(kMachineFile);
+        if (machine.empty()) platform::Log::Error(std::string("Content: cannot read ") + kMachineFile);
+        platform::fsm::MachineTemplate::Register(kMachine, machine);
         return true;
     }();
     (void)registered;

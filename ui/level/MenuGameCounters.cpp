@@ -4,6 +4,20 @@
 
 namespace rr::ui {
 
+using platform::fsm::ComponentOperations;
+
+bool MenuGameZombieCounter::RegisterOperations() {
+    ComponentOperations::Register("ClearCounter", &MenuGameZombieCounter::ClearCounter);
+    ComponentOperations::Register("AddCounter", &MenuGameZombieCounter::AddCounter);
+    return true;
+}
+
+bool MenuGamePeopleCounter::RegisterOperations() {
+    ComponentOperations::Register("UpdateCounter", &MenuGamePeopleCounter::UpdateCounter);
+    ComponentOperations::Register("AddCounter", &MenuGamePeopleCounter::AddCounter);
+    return true;
+}
+
 void MenuGameZombieCounter::ClearCounter() {
     curZombieKill = 0;
     Show();

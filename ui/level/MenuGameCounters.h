@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/fsm/ComponentOperations.h"
 #include "platform/ui/Text.h"
 
 #include <cstdint>
@@ -26,6 +27,9 @@ public:
 
 private:
     void Show();
+    // What authored machines may call ("CallOperation").
+    static bool RegisterOperations();
+    static inline const bool rrOperations_ = RegisterOperations();
 };
 
 // The HUD's people counter: "saved/announced".
@@ -51,6 +55,8 @@ public:
 
 private:
     void Show();
+    static bool RegisterOperations();
+    static inline const bool rrOperations_ = RegisterOperations();
 };
 
 // A marker of the HUD's random item; no behaviour.

@@ -6,6 +6,14 @@
 
 namespace rr::ui {
 
+bool MenuGameNextPeopleCounter::RegisterOperations() {
+    using platform::fsm::ComponentOperations;
+    ComponentOperations::Register("SetStatusDefault", &MenuGameNextPeopleCounter::SetStatusDefault);
+    ComponentOperations::Register("Initialize", &MenuGameNextPeopleCounter::Initialize);
+    ComponentOperations::Register("CalculateReward", &MenuGameNextPeopleCounter::CalculateReward);
+    return true;
+}
+
 void MenuGameNextPeopleCounter::Show(const std::shared_ptr<platform::Sprite>& sprite) {
     if (auto* image = peopleStatus.get()) image->SetSprite(sprite);
 }

@@ -2,6 +2,7 @@
 
 #include "game/profile/ResourceData.h"
 #include "platform/core/Behaviour.h"
+#include "platform/fsm/ComponentOperations.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -60,6 +61,9 @@ public:
 
 private:
     void Show(const std::shared_ptr<platform::Sprite>& sprite);
+    // What authored machines may call ("CallOperation").
+    static bool RegisterOperations();
+    static inline const bool rrOperations_ = RegisterOperations();
 };
 
 } // namespace rr::ui

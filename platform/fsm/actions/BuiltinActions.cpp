@@ -1,6 +1,7 @@
 #include "platform/fsm/actions/BuiltinActions.h"
 
 #include "platform/fsm/FsmActionRegistry.h"
+#include "platform/fsm/actions/CallOperationAction.h"
 #include "platform/fsm/actions/EventActions.h"
 #include "platform/fsm/actions/MathActions.h"
 #include "platform/fsm/actions/ObjectActions.h"
@@ -24,6 +25,7 @@ void RegisterBuiltinActions() {
     FsmActionRegistry::Register<ActivateGameObjectAction>("ActivateGameObject");
     FsmActionRegistry::Register<LoadSceneAction>("LoadScene");
     FsmActionRegistry::Register<UnloadSceneAction>("UnloadScene");
+    FsmActionRegistry::Register<CallOperationAction>("CallOperation");
 }
 
 } // namespace rr::platform::fsm
