@@ -1,5 +1,6 @@
 #include "content/ui/LevelScreens.h"
 
+#include "content/AuthoredContentCheck.h"
 #include "content/GameContent.h"
 #include "gameplay/level/GameplayStateEvent.h"
 #include "platform/core/Log.h"
@@ -28,6 +29,11 @@ std::string Read(const char* file) {
 
 void LevelScreens::Register() {
     static const bool registered = [] {
+        using Kind = AuthoredContentCheck::Kind;
+        AuthoredContentCheck::Declare("ui/reward_icon.json", Kind::Template);
+        AuthoredContentCheck::Declare("ui/reward_particle.json", Kind::Template);
+        AuthoredContentCheck::Declare("ui/level_screens_machine.json", Kind::Machine);
+        AuthoredContentCheck::Declare(kFile, Kind::Scene);
         gameplay::GameplayStateEvent::Register();
         platform::Resources::RegisterTemplateJson(kIconTemplate, Read("ui/reward_icon.json"));
         platform::Resources::RegisterTemplateJson(kParticleTemplate, Read("ui/reward_particle.json"));

@@ -212,6 +212,8 @@ TEST(AppRun, AFreshRunPlaysTheFirstLevelToTheFinishRunningZombiesOver) {
     EXPECT_EQ(line["outcome"], "finish") << out;
     EXPECT_GT(line["zombies_killed"].get<int>(), 0) << out;
     EXPECT_GT(line["health"].get<double>(), 0.0) << out;
+}
+
 TEST(AppRun, AFreshPlayerFinishesTheFirstLevelAndReachesTheMenuWithItsRewards) {
     const auto folder = std::filesystem::temp_directory_path() / "rr-app-loop-test";
     std::filesystem::remove_all(folder);

@@ -9,6 +9,8 @@
 #include "platform/rx/ReactiveCommand.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace rr::ui::fakes {
 
@@ -17,6 +19,7 @@ class NoSaves final : public game::IGameDataController {
 public:
     platform::rx::ReactiveCommand<>& ReloadCommand() override { return reload; }
     platform::rx::ReactiveCommand<>& SaveCommand() override { return save; }
+    std::string KeepAside(std::string_view key, std::string_view) override { return std::string(key); }
 
 private:
     platform::rx::ReactiveCommand<> reload;

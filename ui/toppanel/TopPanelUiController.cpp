@@ -1,6 +1,7 @@
 #include "ui/toppanel/TopPanelUiController.h"
 
 #include "framework/lifetime/RxLifetimeExtension.h"
+#include "game/profile/UserProfileModel.h"
 #include "game/IGameManager.h"
 
 namespace rr::ui {

@@ -1,5 +1,6 @@
 #include "ui/toppanel/TopPanelUiModel.h"
 
+#include "game/profile/UserProfileModel.h"
 #include "game/IGameManager.h"
 #include "game/quests/IQuestController.h"
 

@@ -4,6 +4,7 @@
 #include "platform/core/Transform.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace rr::platform::fsm {
 
