@@ -36,10 +36,11 @@ constexpr const char* kSeatsFile = "survivors/seats.json";
 constexpr const char* kPlacementsFile = "survivors/placements.json";
 constexpr const char* kPuffFile = "survivors/puff.json";
 
+// The content's own reader names the file and the fault; what is not an object reads as empty.
 ordered_json ReadJson(const char* file) {
-    auto json = ordered_json::parse(GameContent::ReadText(file), nullptr, false);
+    auto json = GameContent::ReadJson(file);
     if (!json.is_object()) {
-        platform::Log::Error(fmt::format("Content: cannot read {}", file));
+        if (!json.is_null()) platform::Log::Error(fmt::format("Content: {} is not a JSON object", file));
         return ordered_json::object();
     }
     return json;

@@ -68,7 +68,7 @@ std::map<std::int32_t, Encounters>& TheEncounters() {
 }
 
 void RegisterBundle(const char* file) {
-    const auto json = ordered_json::parse(GameContent::ReadText(file), nullptr, false);
+    const auto json = GameContent::ReadJson(file);
     if (!json.is_object()) {
         platform::Log::Error(fmt::format("Content: {} is not a bundle of templates and assets", file));
         return;
@@ -108,7 +108,7 @@ void CheckBundle(std::string_view text, std::string_view source) {
 }
 
 void ReadEncounters() {
-    const auto json = ordered_json::parse(GameContent::ReadText(kEncountersFile), nullptr, false);
+    const auto json = GameContent::ReadJson(kEncountersFile);
     if (!json.is_object() || !json.contains("levels")) {
         platform::Log::Error(fmt::format("Content: {} has no list of levels", kEncountersFile));
         return;
