@@ -1,6 +1,7 @@
 #include "content/zombies/LevelEncounters.h"
 
 #include "content/AuthoredContentCheck.h"
+#include "content/ContentBundle.h"
 #include "content/GameContent.h"
 #include "platform/core/AuthoringReport.h"
 #include "platform/core/GameObject.h"
@@ -65,46 +66,6 @@ struct Encounters {
 std::map<std::int32_t, Encounters>& TheEncounters() {
     static std::map<std::int32_t, Encounters> encounters;
     return encounters;
-}
-
-void RegisterBundle(const char* file) {
-    const auto json = GameContent::ReadJson(file);
-    if (!json.is_object()) {
-        platform::Log::Error(fmt::format("Content: {} is not a bundle of templates and assets", file));
-        return;
-    }
-    const auto templates = json.value("templates", ordered_json::object());
-    for (const auto& [path, body] : templates.items())
-        platform::Resources::RegisterTemplateJson(path, body.dump());
-    const auto assets = json.value("assets", ordered_json::object());
-    for (const auto& [path, body] : assets.items())
-        platform::Resources::RegisterAssetJson(path, body.dump());
-}
-
-// The authored-file check loads every template and asset of a bundle, as the game would.
-void CheckBundle(std::string_view text, std::string_view source) {
-    const auto json = ordered_json::parse(text.begin(), text.end(), nullptr, false);
-    if (!json.is_object()) {
-        platform::AuthoringReport::Problem(fmt::format("{}: not a bundle of templates and assets", source));
-        return;
-    }
-    for (const auto& [key, value] : json.items())
-        if (key != "templates" && key != "assets")
-            platform::AuthoringReport::Problem(fmt::format("{}: unknown member \"{}\" ignored", source, key));
-    const auto templates = json.value("templates", ordered_json::object());
-    for (const auto& [path, body] : templates.items()) {
-        const std::string where = fmt::format("{}: {}", source, path);
-        if (auto root = platform::TemplateLoader::LoadTemplate(body.dump(), where))
-            platform::DestroyImmediate(root);
-        else
-            platform::AuthoringReport::Problem(fmt::format("{}: no template could be made", where));
-    }
-    const auto assets = json.value("assets", ordered_json::object());
-    for (const auto& [path, body] : assets.items()) {
-        const std::string where = fmt::format("{}: {}", source, path);
-        if (!platform::TemplateLoader::LoadAsset(body.dump(), where))
-            platform::AuthoringReport::Problem(fmt::format("{}: no asset could be made", where));
-    }
 }
 
 void ReadEncounters() {
@@ -193,8 +154,8 @@ void PlaceHazard(const Ref<GameObject>& root, const Hazard& hazard, const RoadLa
 void LevelEncounters::Register() {
     static const bool registered = [] {
         for (const char* file : kBundles) {
-            AuthoredContentCheck::Declare(file, AuthoredContentCheck::Kind::Data, CheckBundle);
-            RegisterBundle(file);
+            AuthoredContentCheck::Declare(file, AuthoredContentCheck::Kind::Data, ContentBundle::Check);
+            ContentBundle::Register(file);
         }
         AuthoredContentCheck::Declare(kEncountersFile, AuthoredContentCheck::Kind::Data);
         ReadEncounters();
