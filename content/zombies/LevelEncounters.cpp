@@ -18,9 +18,16 @@
 #include "gameplay/physicsdamage/ColliderHealthSystem.h"
 #include "gameplay/physicsdamage/FakePhysicsWatcher.h"
 #include "gameplay/physicsdamage/PhysicsDamageDealer.h"
+#include "gameplay/ragdoll/FakeRigdollUpdater.h"
 #include "gameplay/zombies/ExplodingZombie.h"
+#include "gameplay/zombies/HugeZombie.h"
 #include "gameplay/zombies/Zombie.h"
+#include "gameplay/zombies/ZombieGroup.h"
+#include "gameplay/zombies/ZombieShower.h"
 #include "gameplay/zombies/ZombieSpawn.h"
+#include "gameplay/zombies/ZombieWeapon.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Animator.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/MeshAnimationPlayer.h"
 
@@ -38,7 +45,8 @@ using platform::GameObject;
 using platform::Ref;
 using platform::Vector3;
 
-constexpr const char* kBundles[] = {"zombies/zombies.json", "hazards/hazards.json"};
+constexpr const char* kBundles[] = {"zombies/zombies.json", "zombies/huge.json", "hazards/hazards.json"};
+constexpr const char* kRevealZoneFile = "zombies/reveal_zone.json";
 constexpr const char* kEncountersFile = "zombies/encounters.json";
 
 struct Group {
@@ -50,6 +58,8 @@ struct Group {
     float height = 3.0f;
     float radius = 1.0f;
     std::vector<Vector3> points;
+    // Spawners of one named group stand under one object that marks them as a group.
+    std::string group;
 };
 
 struct Hazard {
@@ -66,6 +76,37 @@ struct Encounters {
 std::map<std::int32_t, Encounters>& TheEncounters() {
     static std::map<std::int32_t, Encounters> encounters;
     return encounters;
+}
+
+ordered_json& TheRevealZone() {
+    static ordered_json zone;
+    return zone;
+}
+
+// The zone is checked as the child of a vehicle, where its references point.
+void CheckRevealZone(std::string_view text, std::string_view source) {
+    const auto json = ordered_json::parse(text.begin(), text.end(), nullptr, false);
+    if (!json.is_object() || !json.contains("zone")) {
+        platform::AuthoringReport::Problem(fmt::format("{}: no \"zone\" object", source));
+        return;
+    }
+    for (const auto& [key, value] : json.items())
+        if (key != "zone" && key != "comment")
+            platform::AuthoringReport::Problem(fmt::format("{}: unknown member \"{}\" ignored", source, key));
+    const ordered_json vehicle = {{"name", "Vehicle"}, {"children", {json["zone"]}}};
+    if (auto root = platform::TemplateLoader::LoadTemplate(vehicle.dump(), std::string(source)))
+        platform::DestroyImmediate(root);
+    else
+        platform::AuthoringReport::Problem(fmt::format("{}: no template could be made", source));
+}
+
+void ReadRevealZone() {
+    const auto json = GameContent::ReadJson(kRevealZoneFile);
+    if (!json.is_object() || !json.contains("zone")) {
+        platform::Log::Error(fmt::format("Content: {} has no zone", kRevealZoneFile));
+        return;
+    }
+    TheRevealZone() = json["zone"];
 }
 
 void ReadEncounters() {
@@ -86,6 +127,7 @@ void ReadEncounters() {
                 g.width = s.value("width", g.width);
                 g.height = s.value("height", g.height);
                 g.radius = s.value("radius", g.radius);
+                g.group = s.value("group", std::string());
                 for (const auto& p : s.value("points", ordered_json::array()))
                     g.points.emplace_back(p.at(0).get<float>(), 0.0f, p.at(1).get<float>());
                 encounters.groups.push_back(std::move(g));
@@ -102,6 +144,7 @@ void ReadEncounters() {
 const char* ParametersOf(const std::string& kind) {
     if (kind == "walker") return "Zombies/WalkerParameters";
     if (kind == "exploder") return "Zombies/ExploderParameters";
+    if (kind == "huge") return "Zombies/HugeParameters";
     return nullptr;
 }
 
@@ -109,7 +152,18 @@ Ref<GameObject> Root(const char* name) {
     return GameObject::Create(name);
 }
 
-void PlaceSpawner(const Ref<GameObject>& root, const Group& group, const RoadLayout& layout, int index) {
+// The group's object under the zombies' root, made on its first spawner.
+Ref<GameObject> GroupRoot(const Ref<GameObject>& root, const std::string& name) {
+    if (name.empty()) return root;
+    if (auto found = root->transform().Find(name)) return Ref<GameObject>(&found->gameObject());
+    auto group = GameObject::Create(name);
+    group->transform().SetParent(&root->transform(), false);
+    group->AddComponent<gameplay::ZombieGroup>();
+    return group;
+}
+
+void PlaceSpawner(const Ref<GameObject>& zombies, const Group& group, const RoadLayout& layout, int index) {
+    const auto root = GroupRoot(zombies, group.group);
     const char* path = ParametersOf(group.kind);
     auto kind = path ? platform::Resources::Load<gameplay::ZombieParameters>(path) : nullptr;
     if (!kind) {
@@ -131,7 +185,7 @@ void PlaceSpawner(const Ref<GameObject>& root, const Group& group, const RoadLay
 
 void PlaceHazard(const Ref<GameObject>& root, const Hazard& hazard, const RoadLayout& layout, int index) {
     if (hazard.type == "exploder") {
-        Group single{"exploder", hazard.x, hazard.dz, 1, 1.0f, 1.0f, 1.0f, {Vector3::zero()}};
+        Group single{"exploder", hazard.x, hazard.dz, 1, 1.0f, 1.0f, 1.0f, {Vector3::zero()}, {}};
         PlaceSpawner(root, single, layout, index);
         return;
     }
@@ -159,6 +213,8 @@ void LevelEncounters::Register() {
         }
         AuthoredContentCheck::Declare(kEncountersFile, AuthoredContentCheck::Kind::Data);
         ReadEncounters();
+        AuthoredContentCheck::Declare(kRevealZoneFile, AuthoredContentCheck::Kind::Data, CheckRevealZone);
+        ReadRevealZone();
         return true;
     }();
     (void)registered;
@@ -174,6 +230,17 @@ void LevelEncounters::Place(std::int32_t levelId, const RoadLayout& layout) {
         PlaceSpawner(zombies, group, layout, index++);
     for (const auto& hazard : found->second.hazards)
         PlaceHazard(hazard.type == "exploder" ? zombies : hazards, hazard, layout, index++);
+}
+
+std::string LevelEncounters::WithRevealZone(const std::string& vehicleJson) {
+    Register();
+    auto vehicle = ordered_json::parse(vehicleJson, nullptr, false);
+    if (!vehicle.is_object() || TheRevealZone().is_null()) {
+        platform::Log::Error("Content: a vehicle gets no reveal zone");
+        return vehicleJson;
+    }
+    vehicle["children"].push_back(TheRevealZone());
+    return vehicle.dump();
 }
 
 } // namespace rr::content
