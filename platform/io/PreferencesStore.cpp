@@ -167,6 +167,7 @@ void PreferencesStore::DeleteAll() {
 }
 
 bool PreferencesStore::Save() {
+    if (savingStopped_) return true;
     if (savingBlocked_) {
         Log::Error("Preferences: not saved, " + file_.string() + " " + blockedReason_);
         lastSaveOk_ = false;

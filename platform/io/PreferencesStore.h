@@ -56,6 +56,10 @@ public:
     // Writes the store (also when unchanged). False, with an error logged, when the write failed; the
     // file on disk is then the previous one.
     bool Save();
+    // Every later save of this store is skipped and counts as done: after the saved data was deleted
+    // on request, writing the live records back would undo it.
+    void StopSaving() { savingStopped_ = true; }
+    bool savingStopped() const { return savingStopped_; }
     // Re-reads the file, dropping unsaved changes.
     void Load();
 
@@ -85,6 +89,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     RenameFunction rename_;
     bool savingBlocked_ = false;
+    bool savingStopped_ = false;
     bool lastSaveOk_ = true;
     std::string blockedReason_;
 };
