@@ -2,8 +2,10 @@
 
 #include "app/Autopilot.h"
 #include "app/CommandLine.h"
+#include "app/ConsoleInput.h"
 #include "app/LevelOutcome.h"
 #include "app/LevelRewardsReport.h"
+#include "app/OverlayReport.h"
 #include "app/RunReport.h"
 #include "app/StopSignals.h"
 #include "content/GameContent.h"
@@ -33,6 +35,8 @@ namespace {
 
 // The longest run when --seconds is not given; a run ends earlier when its level ends.
 constexpr double kDefaultSeconds = 600.0;
+// A demo or test scene has no end of its own.
+constexpr double kDefaultSceneSeconds = 10.0;
 // Held by the running instance; a second one on the same data folder stops at once.
 constexpr std::string_view kLockFile = "rescue-run.lock";
 
@@ -106,7 +110,10 @@ BootResult Boot(const Options& o) {
     const FirstError firstError;
     // The headless stand-in of the device's ad network, on which every advertisement is watched.
     platform::AdsMediation::InstallAgent();
-    StartGame();
+    if (!StartGame(o.scene.value_or(""))) {
+        result.fatal = "no scene named \"" + *o.scene + "\"";
+        return result;
+    }
     if (!game::IGameManager::Instance())
         result.fatal =
             "the game could not start: " +
@@ -129,14 +136,16 @@ bool SaveGame() {
     return platform::PreferencesStore::Default().lastSaveOk();
 }
 
-void StartGame() {
+bool StartGame(std::string_view scene) {
     content::GameContent::Register();
+    if (!scene.empty() && !platform::SceneManager::IsRegistered(scene)) return false;
     // The start-up hook runs once, before the first scene loads.
     game::GameBootController::GameBoot();
-    platform::SceneManager::LoadScene(content::GameScenes::kMainScene);
+    platform::SceneManager::LoadScene(scene.empty() ? std::string_view(content::GameScenes::kMainScene) : scene);
+    return true;
 }
 
-int RunApp(std::span<const std::string_view> args) {
+int RunApp(std::span<const std::string_view> args, int consoleInput) {
     const std::string_view program = args.empty() ? "rescue-run" : args.front();
     const auto parsed = ParseCommandLine(args.empty() ? args : args.subspan(1));
     if (!parsed.ok()) {
@@ -157,20 +166,23 @@ int RunApp(std::span<const std::string_view> args) {
         std::fprintf(stderr, "rescue-run: %s\n", boot.fatal.c_str());
         return 1;
     }
-    const double seconds = o.seconds.value_or(kDefaultSeconds);
+    const double seconds = o.seconds.value_or(o.scene ? kDefaultSceneSeconds : kDefaultSeconds);
     std::optional<Autopilot> autopilot;
     if (o.autopilot) autopilot.emplace(o.doubleRewards);
+    std::optional<ConsoleInput> console;
+    if (o.console)
+        console.emplace(consoleInput, [](const std::string& answer) { std::fprintf(stderr, "%s\n", answer.c_str()); });
     const LevelOutcome outcome;
     const LevelRewardsReport rewards;
     // The autopilot plays the level loop to its end: the level left and the menu open.
     const bool untilMenu = o.autopilot;
-    const std::function<bool()> stop = [&outcome, untilMenu] {
-        if (StopSignals::Requested()) return true;
+    const std::function<bool()> stop = [&outcome, &console, untilMenu] {
+        if (StopSignals::Requested() || (console && console->quitRequested())) return true;
         return outcome.Ended() &&
                (!untilMenu || platform::SceneManager::GetSceneByName(content::GameScenes::kMenuScene).isLoaded());
     };
     RunStats stats;
-    stats.frames = o.realtime ? platform::Runner::RunRealTime(seconds, stop)
+    stats.frames = o.realtime || o.console ? platform::Runner::RunRealTime(seconds, stop)
                               : platform::Runner::RunSeconds(seconds, stop);
     stats.seconds = platform::Time::unscaledTime();
     stats.profile = platform::DataFolder::File(platform::PreferencesStore::kFileName).string();
@@ -180,6 +192,7 @@ int RunApp(std::span<const std::string_view> args) {
     report.DescribeGame();
     outcome.Describe(report.Json());
     rewards.Describe(report.Json());
+    DescribeOverlays(report.Json());
     report.DescribeRun(stats);
     std::fputs((report.Line() + "\n").c_str(), stdout);
     if (!stats.saved) {

@@ -44,6 +44,8 @@ ParseResult ParseCommandLine(std::span<const std::string_view> args) {
             o.editor = true;
         } else if (arg == "--realtime") {
             o.realtime = true;
+        } else if (arg == "--console") {
+            o.console = true;
         } else if (arg == "--no-autopilot") {
             o.autopilot = false;
         } else if (arg == "--double-rewards") {
@@ -52,6 +54,10 @@ ParseResult ParseCommandLine(std::span<const std::string_view> args) {
             auto v = value();
             if (!v || v->empty()) return fail("--data-dir needs a folder");
             o.dataDir = std::string(*v);
+        } else if (arg == "--scene") {
+            auto v = value();
+            if (!v || v->empty()) return fail("--scene needs a scene's name");
+            o.scene = std::string(*v);
         } else if (arg == "--seed") {
             auto v = value();
             std::uint64_t seed = 0;
@@ -90,6 +96,9 @@ std::string Usage(std::string_view program) {
         "  --seed N              seed of the random source\n"
         "  --seconds S           limit of simulated time, in seconds\n"
         "  --realtime            pace frames to the configured frame rate\n"
+        "  --console             read developer-console commands from standard input, one a line\n"
+        "                        (list, an action's name, set NAME VALUE, get NAME, quit); real time\n"
+        "  --scene NAME          run a demo or test scene instead of the game (default 10 s)\n"
         "  --no-autopilot        leave the vehicle unsteered and the screens untouched\n"
         "  --double-rewards      the autopilot doubles the level's rewards with the advertisement\n"
         "  --editor              run the editor-only paths (debug profile)\n"

@@ -16,6 +16,10 @@ struct Options {
     std::optional<double> seconds;
     bool editor = false;
     bool realtime = false;
+    // Commands for the developer console from standard input; the run then goes in real time.
+    bool console = false;
+    // A demo or test scene to run instead of the game's main scene.
+    std::optional<std::string> scene;
     bool autopilot = true;
     // The autopilot takes the level-complete screen's double-reward offer.
     bool doubleRewards = false;

@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/DemoContent.h"
 #include "content/GameScenes.h"
 #include "content/GarageContent.h"
 #include "content/LevelScenes.h"
@@ -114,6 +115,8 @@ void GameContent::Register() {
         GameScenes::Register();
         LevelEncounters::Register();
         LevelScenes::Register();
+        // After the game's scenes, so their build indexes stay put.
+        DemoContent::Register();
         return true;
     }();
     (void)registered;

@@ -111,7 +111,16 @@ void GameManager::CreateControllers() {
         std::make_shared<game::GameStateController>(profile->remoteModel, gameInfoController,
                                                     gameDataController, progressController, sceneController),
         *lifeTime);
-    // 13. developer console
+    if (consoleController) {
+        lifeTime->AddCleanUpAction([console = consoleController] {
+            if (console) console->Dispose();
+        });
+        consoleController->Initialize(adsController, resourceController, gameStateController, progressController,
+                                      profileData->levelsMap, profile->remoteModel->GameConsoleEnabled(),
+                                      profile->remoteModel->CheatModeEnabled());
+    } else {
+        framework::GameLog::LogError("GameManager: the template sets no developer console");
+    }
     analyticsController =
         TieService(std::make_shared<services::AnalyticsController>(CreateAnalyticsHandlers()), *lifeTime);
     // 16. purchase tracker

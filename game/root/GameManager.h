@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devtools/console/GameConsoleController.h"
 #include "framework/gamesystem/GameStateComponent.h"
 #include "game/IGameManager.h"
 #include "game/config/GameConfiguration.h"
@@ -32,6 +33,7 @@ class GameManager final : public framework::GameStateComponent, public IGameMana
 public:
     // Set by the "GameManager" template.
     platform::Ref<game::SceneController> sceneController;
+    platform::Ref<devtools::GameConsoleController> consoleController;
     platform::Ref<game::QuestController> questController;
     std::shared_ptr<GameConfiguration> gameConfiguration;
 
@@ -70,6 +72,7 @@ public:
     void DeclareFields(platform::FieldVisitor& f) override {
         GameStateComponent::DeclareFields(f);
         f("sceneController", sceneController);
+        f("consoleController", consoleController);
         f("questController", questController);
         f("gameConfiguration", gameConfiguration);
     }

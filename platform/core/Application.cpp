@@ -26,6 +26,7 @@ struct State {
     int targetFrameRate = -1;
     RuntimePlatform platform = RuntimePlatform::Linux;
     bool editor = false;
+    bool editorPaused = false;
     std::string persistentDataPath;
     std::string advertisingId;
     bool advertisingIdSet = false;
@@ -158,6 +159,12 @@ bool Application::isEditor() {
 }
 void Application::SetEditor(bool editor) {
     S().editor = editor;
+}
+void Application::PauseEditor() {
+    S().editorPaused = true;
+}
+bool Application::isEditorPaused() {
+    return S().editorPaused;
 }
 const std::string& Application::persistentDataPath() {
     return S().persistentDataPath;

@@ -31,6 +31,9 @@ public:
     static void SetPlatform(RuntimePlatform platform);
     static bool isEditor();
     static void SetEditor(bool editor);
+    // The editor's pause button: recorded (there is no editor to stop), cleared by the engine reset.
+    static void PauseEditor();
+    static bool isEditorPaused();
     static bool isMobilePlatform() { return platform() != RuntimePlatform::Linux; }
     // Always true: the engine has no edit mode; kept for code that asks.
     static bool isPlaying() { return true; }

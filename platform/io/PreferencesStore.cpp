@@ -128,6 +128,8 @@ bool PreferencesStore::Save() {
 }
 
 bool PreferencesStore::SaveInBackground(DurableWriter::Done done) {
+    // Stopped on request: the save is taken and nothing is written (`done` is not called).
+    if (savingStopped_) return true;
     if (savingBlocked_) {
         Log::Error("Preferences: not saved, " + file_.string() + " " + blockedReason_);
         refused_ = true;

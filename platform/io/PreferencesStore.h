@@ -67,6 +67,10 @@ public:
     bool SaveInBackground(DurableWriter::Done done = {});
     // Waits until the disk holds the last save handed over; delivers the outcomes. False when it failed.
     bool Flush();
+    // Every later save of this store is taken and skipped, and counts as done: after the saved
+    // data was deleted on request, writing the live records back would undo it.
+    void StopSaving() { savingStopped_ = true; }
+    bool savingStopped() const { return savingStopped_; }
     // Re-reads the file (after this store's own saves are written), dropping unsaved changes.
     void Load();
 
@@ -98,6 +102,7 @@ private:
     RenameFunction rename_;
     bool savingBlocked_ = false;
     bool refused_ = false;
+    bool savingStopped_ = false;
     std::string blockedReason_;
     std::unique_ptr<DurableWriter> writer_;
 };

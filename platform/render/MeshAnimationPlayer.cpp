@@ -69,6 +69,14 @@ void MeshAnimationPlayer::Advance(float seconds) {
     Finish();
 }
 
+void MeshAnimationPlayer::SetPlaybackState(const PlaybackState& state) {
+    current_ = state.clip >= 0 && state.clip < static_cast<int>(clips.size()) ? state.clip : -1;
+    time_ = state.time;
+    fadeRemaining_ = state.fadeRemaining;
+    holding_ = state.holding;
+    speed = state.speed;
+}
+
 void MeshAnimationPlayer::OnEnable() {
     if (current_ < 0 && !clips.empty()) Play(0);
 }

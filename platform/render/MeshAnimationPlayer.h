@@ -43,6 +43,17 @@ public:
     // Seconds of cross-fade left.
     float fadeRemaining() const { return fadeRemaining_; }
 
+    // Where playback stands; copied between players that play in step.
+    struct PlaybackState {
+        int clip = -1;
+        float time = 0.0f;
+        float fadeRemaining = 0.0f;
+        bool holding = false;
+        float speed = 1.0f;
+    };
+    PlaybackState playbackState() const { return {current_, time_, fadeRemaining_, holding_, speed}; }
+    void SetPlaybackState(const PlaybackState& state);
+
     // Advances by `seconds` (the frame does it by itself).
     void Advance(float seconds);
 
