@@ -17,6 +17,11 @@ struct Options {
     bool editor = false;
     bool realtime = false;
     bool autopilot = true;
+    // The window's run: --headless keeps the simulated one; --autopilot lets the autopilot play in
+    // the window; --screenshot writes the frame at --seconds there.
+    bool headless = false;
+    bool windowAutopilot = false;
+    std::optional<std::string> screenshot;
     // The autopilot takes the level-complete screen's double-reward offer.
     bool doubleRewards = false;
     std::string platform = "linux";
