@@ -14,7 +14,7 @@ namespace rr::app {
 class IRunWindow {
 public:
     virtual ~IRunWindow() = default;
-    // Plays in real time until `seconds` of game time have passed, `stop` answers true or the
+    // Plays in real time until `seconds` have passed, `stop` answers true or the
     // window is closed; returns the frames run. False in `ok` when a requested screenshot failed.
     virtual std::int64_t Run(double seconds, const std::function<bool()>& stop, bool& ok) = 0;
 };

@@ -4,24 +4,17 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Runner.h"
-#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/view/PngFile.h"
 
 #include <SDL2/SDL.h>
-#include <chrono>
-#include <thread>
+#include <cstdio>
 
 namespace rr::app {
 namespace {
 
 // Frames per second when the game sets no cap: a window need not spin faster than a phone.
 constexpr int kDefaultFrameRate = 60;
-
-double Now() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
 
 } // namespace
 
@@ -95,24 +88,8 @@ bool GameWindow::Screenshot(const std::filesystem::path& path, std::string& erro
 
 std::int64_t GameWindow::Run(double seconds, const std::function<bool()>& stop, bool& ok) {
     ok = true;
-    const std::shared_ptr<platform::FrameClock> previous = platform::Engine::sharedClock();
-    platform::Engine::SetClock(std::make_shared<platform::RealTimeClock>());
-    const double end = platform::Time::unscaledTime() + seconds - 1e-9;
-    std::int64_t frames = 0;
-    double next = Now();
-    while (platform::Time::unscaledTime() < end && !(stop && stop())) {
-        if (!Step()) break;
-        ++frames;
-        const int fps = platform::Application::targetFrameRate() > 0 ? platform::Application::targetFrameRate()
-                                                                     : kDefaultFrameRate;
-        next += 1.0 / fps;
-        const double wait = next - Now();
-        if (wait > 0)
-            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-        else
-            next = Now();
-    }
-    platform::Engine::SetClock(previous);
+    const std::int64_t frames =
+        platform::Runner::RunRealTime(seconds, stop, [this] { return Step(); }, kDefaultFrameRate);
     if (screenshot_ && !closed_) {
         std::string error;
         if (!Screenshot(*screenshot_, error)) {

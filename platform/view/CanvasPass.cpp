@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <string_view>
 #include <numbers>
 
 namespace rr::platform::view {
@@ -56,6 +58,12 @@ Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
 // The point (u, v) of a quad whose corners run bottom left, top left, top right, bottom right.
 Vector3 At(const Vector3 (&c)[4], float u, float v) {
     return Lerp(Lerp(c[0], c[3], u), Lerp(c[1], c[2], u), v);
+}
+
+Color SpriteColor(std::string_view name, float alpha) {
+    const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
+    const auto channel = [&](int shift) { return 0.45f + 0.55f * static_cast<float>(hash >> shift & 0xff) / 255.0f; };
+    return {channel(0), channel(8), channel(16), alpha};
 }
 
 bool Corners(const GameObject& object, Vector3 (&corners)[4]) {
@@ -123,6 +131,10 @@ void CanvasPass::AddImage(const Image& image, const Vector3 (&c)[4], Color color
             AddQuad(c, 0, v, u, 1 - v, edge, white_);
             AddQuad(c, 1 - u, v, 1, 1 - v, edge, white_);
         }
+    } else if (image.color == Color::white()) {
+        // Sprites have no pixels here: a white one is drawn in a colour of its own name, so icons
+        // tell apart.
+        color = SpriteColor(image.sprite()->name(), color.a);
     }
     const float fill = image.fillAmount();
     if (image.type != Image::Type::Filled || fill >= 1.0f) {
