@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all setup run test bench format clean
+.PHONY: all setup run test bench screenshots format clean
 
 all: test
 
@@ -27,6 +27,12 @@ bench: setup
 	@cmake --preset release >&2
 	@cmake --build --preset release -j $(JOBS) >&2
 	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done
+
+# The screenshots of docs/screenshots/, in a window (under Xvfb where there is no display).
+screenshots: setup
+	@cmake --preset release >&2
+	@cmake --build --preset release -j $(JOBS) --target rescue-run >&2
+	@./scripts/screenshots.sh
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

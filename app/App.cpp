@@ -7,6 +7,7 @@
 #include "app/LevelRewardsReport.h"
 #include "app/OverlayReport.h"
 #include "app/RunReport.h"
+#include "app/RunWindow.h"
 #include "app/StopSignals.h"
 #include "content/GameContent.h"
 #include "content/GameScenes.h"
@@ -72,6 +73,11 @@ private:
     std::string first_;
 };
 
+WindowOpener& CurrentWindowOpener() {
+    static WindowOpener opener;
+    return opener;
+}
+
 ContentCheck& CurrentContentCheck() {
     static ContentCheck check = content::AuthoredContentCheck::CheckAll;
     return check;
@@ -123,6 +129,10 @@ BootResult Boot(const Options& o) {
 
 } // namespace
 
+void SetWindowOpener(WindowOpener opener) {
+    CurrentWindowOpener() = std::move(opener);
+}
+
 void SetContentCheck(ContentCheck check) {
     CurrentContentCheck() = check ? std::move(check) : ContentCheck(content::AuthoredContentCheck::CheckAll);
 }
@@ -159,6 +169,16 @@ int RunApp(std::span<const std::string_view> args, int consoleInput) {
         return 0;
     }
 
+    std::unique_ptr<IRunWindow> window;
+    if (!o.headless && CurrentWindowOpener()) {
+        std::string why;
+        window = CurrentWindowOpener()(o, why);
+        if (!window && o.screenshot) {
+            std::fprintf(stderr, "rescue-run: --screenshot needs the window: %s\n", why.c_str());
+            return 1;
+        }
+    }
+
     // From here on a stop signal ends the run the normal way, even one that arrives during the boot.
     const StopSignals signals;
     const BootResult boot = Boot(o);
@@ -168,22 +188,32 @@ int RunApp(std::span<const std::string_view> args, int consoleInput) {
     }
     const double seconds = o.seconds.value_or(o.scene ? kDefaultSceneSeconds : kDefaultSeconds);
     std::optional<Autopilot> autopilot;
-    if (o.autopilot) autopilot.emplace(o.doubleRewards);
+    // In the window the player plays unless the autopilot is asked for.
+    const bool autopilotOn = window ? o.windowAutopilot : o.autopilot;
+    if (autopilotOn) autopilot.emplace(o.doubleRewards);
     std::optional<ConsoleInput> console;
     if (o.console)
         console.emplace(consoleInput, [](const std::string& answer) { std::fprintf(stderr, "%s\n", answer.c_str()); });
     const LevelOutcome outcome;
     const LevelRewardsReport rewards;
     // The autopilot plays the level loop to its end: the level left and the menu open.
-    const bool untilMenu = o.autopilot;
-    const std::function<bool()> stop = [&outcome, &console, untilMenu] {
+    const bool untilMenu = autopilotOn;
+    // A player, or a screenshot, ends the window's run; the level's end does not.
+    const bool untilEnd = !window || (autopilotOn && !o.screenshot);
+    const std::function<bool()> stop = [&outcome, &console, untilMenu, untilEnd] {
         if (StopSignals::Requested() || (console && console->quitRequested())) return true;
+        if (!untilEnd) return false;
         return outcome.Ended() &&
                (!untilMenu || platform::SceneManager::GetSceneByName(content::GameScenes::kMenuScene).isLoaded());
     };
     RunStats stats;
-    stats.frames = o.realtime || o.console ? platform::Runner::RunRealTime(seconds, stop)
-                              : platform::Runner::RunSeconds(seconds, stop);
+    bool shot = true;
+    if (window)
+        stats.frames = window->Run(seconds, stop, shot);
+    else
+        stats.frames = o.realtime || o.console ? platform::Runner::RunRealTime(seconds, stop)
+                                               : platform::Runner::RunSeconds(seconds, stop);
+    window.reset();
     stats.seconds = platform::Time::unscaledTime();
     stats.profile = platform::DataFolder::File(platform::PreferencesStore::kFileName).string();
     stats.saved = SaveGame();
@@ -195,6 +225,7 @@ int RunApp(std::span<const std::string_view> args, int consoleInput) {
     DescribeOverlays(report.Json());
     report.DescribeRun(stats);
     std::fputs((report.Line() + "\n").c_str(), stdout);
+    if (!shot) return 1;
     if (!stats.saved) {
         std::fprintf(stderr, "rescue-run: the progress could not be saved to %s\n", stats.profile.c_str());
         return 1;

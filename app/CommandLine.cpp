@@ -48,6 +48,16 @@ ParseResult ParseCommandLine(std::span<const std::string_view> args) {
             o.console = true;
         } else if (arg == "--no-autopilot") {
             o.autopilot = false;
+            o.windowAutopilot = false;
+        } else if (arg == "--autopilot") {
+            o.autopilot = true;
+            o.windowAutopilot = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--screenshot") {
+            auto v = value();
+            if (!v || v->empty()) return fail("--screenshot needs a file");
+            o.screenshot = std::string(*v);
         } else if (arg == "--double-rewards") {
             o.doubleRewards = true;
         } else if (arg == "--data-dir") {
@@ -83,13 +93,16 @@ ParseResult ParseCommandLine(std::span<const std::string_view> args) {
             return fail(fmt::format("unknown option '{}'", arg));
         }
     }
+    if (o.screenshot && o.headless) return fail("--screenshot needs the window, not --headless");
     return result;
 }
 
 std::string Usage(std::string_view program) {
     return fmt::format(
         "Usage: {} [options]\n"
-        "Runs Rescue Run headless on a virtual clock and prints one JSON line with the outcome.\n"
+        "Runs Rescue Run and prints one JSON line with the outcome: in a window where there is a\n"
+        "display, the player steering with the mouse; otherwise headless on a virtual clock, the\n"
+        "autopilot playing.\n"
         "\n"
         "Options:\n"
         "  --data-dir DIR        folder of the saved profile (default $XDG_DATA_HOME/rescue-run)\n"
@@ -99,7 +112,10 @@ std::string Usage(std::string_view program) {
         "  --console             read developer-console commands from standard input, one a line\n"
         "                        (list, an action's name, set NAME VALUE, get NAME, quit); real time\n"
         "  --scene NAME          run a demo or test scene instead of the game (default 10 s)\n"
+        "  --headless            run on the virtual clock without a window\n"
+        "  --autopilot           the autopilot plays in the window too\n"
         "  --no-autopilot        leave the vehicle unsteered and the screens untouched\n"
+        "  --screenshot FILE     write the window's frame at --seconds to FILE (PNG) and quit\n"
         "  --double-rewards      the autopilot doubles the level's rewards with the advertisement\n"
         "  --editor              run the editor-only paths (debug profile)\n"
         "  --platform P          android, ios or linux (default linux)\n"

@@ -21,6 +21,11 @@ struct Options {
     // A demo or test scene to run instead of the game's main scene.
     std::optional<std::string> scene;
     bool autopilot = true;
+    // The window's run: --headless keeps the simulated one; --autopilot lets the autopilot play in
+    // the window; --screenshot writes the frame at --seconds there.
+    bool headless = false;
+    bool windowAutopilot = false;
+    std::optional<std::string> screenshot;
     // The autopilot takes the level-complete screen's double-reward offer.
     bool doubleRewards = false;
     std::string platform = "linux";

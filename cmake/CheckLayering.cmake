@@ -1,10 +1,11 @@
 # cmake -DSOURCE_DIR=<repo> -P CheckLayering.cmake
 # Fails on any #include that runs up or sideways between modules: the layer table of the design.
-# game/root (the composition root) counts as a module of its own.
+# game/root (the composition root) and platform/view (the window) count as modules of their own.
 cmake_minimum_required(VERSION 3.25)
 
 # What each module may include besides itself.
 set(lower_platform "")
+set(lower_view platform)
 set(lower_framework platform)
 set(lower_game framework platform)
 set(lower_gameplay game framework platform)
@@ -13,18 +14,20 @@ set(lower_services game framework platform)
 set(lower_devtools ui services gameplay game framework platform)
 set(lower_root devtools ui services gameplay game framework platform)
 set(lower_content root devtools ui services gameplay game framework platform)
-set(lower_app content root devtools ui services gameplay game framework platform)
-set(lower_tests app content root devtools ui services gameplay game framework platform)
-set(lower_bench app content devtools ui services gameplay game framework platform)
-set(modules platform framework game root gameplay ui services devtools content app tests bench)
+set(lower_app view content root devtools ui services gameplay game framework platform)
+set(lower_tests view app content root devtools ui services gameplay game framework platform)
+set(lower_bench view app content devtools ui services gameplay game framework platform)
+set(modules view platform framework game root gameplay ui services devtools content app tests bench)
 
 # The module a repository path belongs to, or "" for anything else.
 function(module_of path out)
   set(module "")
   if(path MATCHES "^game/root/")
     set(module root)
+  elseif(path MATCHES "^platform/view/")
+    set(module view)
   elseif(path MATCHES "^([a-z]+)/")
-    if(CMAKE_MATCH_1 IN_LIST modules AND NOT CMAKE_MATCH_1 STREQUAL "root")
+    if(CMAKE_MATCH_1 IN_LIST modules AND NOT CMAKE_MATCH_1 STREQUAL "root" AND NOT CMAKE_MATCH_1 STREQUAL "view")
       set(module ${CMAKE_MATCH_1})
     endif()
   endif()
@@ -37,7 +40,7 @@ endif()
 
 set(globs "")
 foreach(module IN LISTS modules)
-  if(NOT module STREQUAL "root")
+  if(NOT module STREQUAL "root" AND NOT module STREQUAL "view")
     list(APPEND globs ${SOURCE_DIR}/${module}/*.h ${SOURCE_DIR}/${module}/*.hpp
       ${SOURCE_DIR}/${module}/*.cpp ${SOURCE_DIR}/${module}/*.inl)
   endif()

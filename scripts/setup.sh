@@ -6,6 +6,10 @@ packages=(
   cmake g++ make pkg-config
   libbullet-dev nlohmann-json3-dev libfmt-dev libcpp-httplib-dev libssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # The window: SDL2, OpenGL through Mesa (its software driver where there is no GPU), a font.
+  libsdl2-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri fonts-dejavu-core zlib1g-dev
+  # The window's tests and screenshots on machines without a display.
+  xvfb xauth
 )
 
 missing=()

@@ -41,16 +41,21 @@ std::int64_t Runner::RunSeconds(double seconds, const std::function<bool()>& sto
     return frames;
 }
 
-std::int64_t Runner::RunRealTime(double seconds, const std::function<bool()>& stop) {
+std::int64_t Runner::RunRealTime(double seconds, const std::function<bool()>& stop,
+                                 const std::function<bool()>& frame, int uncappedRate) {
     const std::shared_ptr<FrameClock> previous = Engine::sharedClock();
     Engine::SetClock(std::make_shared<RealTimeClock>());
     const double start = Now();
     std::int64_t frames = 0;
     double next = start;
     while (Now() - start < seconds && !(stop && stop())) {
-        Engine::Frame();
+        if (frame) {
+            if (!frame()) break;
+        } else {
+            Engine::Frame();
+        }
         ++frames;
-        const int fps = Application::targetFrameRate();
+        const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : uncappedRate;
         if (fps > 0) {
             next += 1.0 / fps;
             const double wait = next - Now();

@@ -26,8 +26,10 @@ public:
     // answers true); returns the frames.
     static std::int64_t RunSeconds(double seconds, const std::function<bool()>& stop = {});
     // Real time for `seconds` (or until `stop` answers true); returns the frames run. Restores the
-    // previous clock afterwards.
-    static std::int64_t RunRealTime(double seconds, const std::function<bool()>& stop = {});
+    // previous clock afterwards. `frame`, when given, runs each frame instead of Engine::Frame and
+    // ends the run by answering false; `uncappedRate` paces a run whose frame rate is uncapped.
+    static std::int64_t RunRealTime(double seconds, const std::function<bool()>& stop = {},
+                                    const std::function<bool()>& frame = {}, int uncappedRate = 0);
 };
 
 } // namespace rr::platform

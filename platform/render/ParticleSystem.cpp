@@ -1,5 +1,6 @@
 #include "platform/render/ParticleSystem.h"
 
+#include "platform/core/EnabledList.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
@@ -118,7 +119,23 @@ void ParticleSystem::Simulate(float seconds) {
     }
 }
 
+namespace {
+EnabledList<ParticleSystem>& Enabled() {
+    static EnabledList<ParticleSystem> list;
+    return list;
+}
+} // namespace
+
+const std::vector<Ref<ParticleSystem>>& ParticleSystem::enabledSystems() {
+    return Enabled().items();
+}
+
+void ParticleSystem::OnDisable() {
+    Enabled().Remove(*this);
+}
+
 void ParticleSystem::OnEnable() {
+    Enabled().Add(*this);
     if (playOnAwake && state_ == State::Stopped) Play(false);
 }
 

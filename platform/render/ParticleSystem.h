@@ -86,19 +86,27 @@ public:
     std::int64_t clearCount() const { return clearCount_; }
     std::int64_t emittedCount() const { return emittedCount_; }
 
+    // The enabled particle systems of every scene, in no particular order (may hold empty handles).
+    static const std::vector<Ref<ParticleSystem>>& enabledSystems();
+
     void DeclareFields(FieldVisitor& f) override;
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
+    template <class>
+    friend class EnabledList;
+
     enum class State { Stopped, Playing, Paused };
 
     template <class F>
     void ForEachSystem(bool withChildren, F&& f);
     void EmitOne();
 
+    std::int32_t enabledIndex_ = -1;
     State state_ = State::Stopped;
     float time_ = 0.0f;
     float emissionCarry_ = 0.0f;

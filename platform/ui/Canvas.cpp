@@ -1,16 +1,33 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/core/EnabledList.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Screen.h"
 #include "platform/ui/UiObject.h"
 
 namespace rr::platform {
 
+namespace {
+EnabledList<Canvas>& Enabled() {
+    static EnabledList<Canvas> list;
+    return list;
+}
+} // namespace
+
+const std::vector<Ref<Canvas>>& Canvas::enabledCanvases() {
+    return Enabled().items();
+}
+
+void Canvas::OnDisable() {
+    Enabled().Remove(*this);
+}
+
 void Canvas::Awake() {
     EnsureRectTransform(gameObject());
 }
 
 void Canvas::OnEnable() {
+    Enabled().Add(*this);
     FitToScreen();
 }
 

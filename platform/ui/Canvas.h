@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace rr::platform {
 
@@ -28,14 +29,22 @@ public:
     // size changes).
     void FitToScreen();
 
+    // The enabled canvases of every scene, in no particular order (may hold empty handles).
+    static const std::vector<Ref<Canvas>>& enabledCanvases();
+
     void DeclareFields(FieldVisitor& f) override;
 
 protected:
     void Awake() override;
     void OnEnable() override;
     void LateUpdate() override;
+    void OnDisable() override;
 
 private:
+    template <class>
+    friend class EnabledList;
+
+    std::int32_t enabledIndex_ = -1;
     int fittedWidth_ = 0;
     int fittedHeight_ = 0;
     float fittedScale_ = 0.0f;

@@ -41,6 +41,8 @@ TEST(CommandLine, RejectsBadInput) {
         {{"--platform", "windows"}, "--platform"},
         {{"--log-level", "loud"}, "--log-level"},
         {{"--data-dir"}, "--data-dir"},
+        {{"--screenshot"}, "--screenshot needs a file"},
+        {{"--screenshot", "a.png", "--headless"}, "--screenshot needs the window"},
     };
     for (const auto& c : cases) {
         const auto r = ParseCommandLine(c.args);
