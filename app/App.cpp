@@ -8,6 +8,7 @@
 #include "app/StopSignals.h"
 #include "content/GameContent.h"
 #include "content/GameScenes.h"
+#include "content/StoreContent.h"
 #include "game/IGameManager.h"
 #include "game/persistence/IGameDataController.h"
 #include "game/root/GameBootController.h"
@@ -21,6 +22,7 @@
 #include "platform/io/FileLock.h"
 #include "platform/io/PreferencesStore.h"
 #include "platform/math/Random.h"
+#include "platform/purchasing/PurchasingModule.h"
 
 #include <cstdio>
 #include <functional>
@@ -106,6 +108,8 @@ BootResult Boot(const Options& o) {
     const FirstError firstError;
     // The headless stand-in of the device's ad network, on which every advertisement is watched.
     platform::AdsMediation::InstallAgent();
+    // The headless purchase module's products.
+    content::StoreContent::LoadCatalogue(*platform::Purchasing::Module());
     StartGame();
     if (!game::IGameManager::Instance())
         result.fatal =

@@ -16,6 +16,9 @@
 #include "game/vehicles/VehiclesController.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/analytics/GameAnalyticsHandler.h"
+#include "services/analytics/PurchaseTracker.h"
+#include "services/analytics/SdkStartupComponents.h"
 #include "services/remote/FirebaseRemoteConfigurationLoader.h"
 #include "services/remote/RemoteModelProvider.h"
 #include "services/remote/RemoteSettingsController.h"
@@ -34,6 +37,9 @@ public:
     platform::Ref<game::SceneController> sceneController;
     platform::Ref<game::QuestController> questController;
     std::shared_ptr<GameConfiguration> gameConfiguration;
+    platform::Ref<services::GameAnalyticsHandler> gameAnalytics;
+    platform::Ref<services::TenjinController> tenjin;
+    platform::Ref<services::AppsFlyerController> appsFlyer;
 
     static platform::Ref<IGameManager> Instance() { return IGameManager::Instance(); }
 
@@ -72,6 +78,9 @@ public:
         f("sceneController", sceneController);
         f("questController", questController);
         f("gameConfiguration", gameConfiguration);
+        f("gameAnalytics", gameAnalytics);
+        f("tenjin", tenjin);
+        f("appsFlyer", appsFlyer);
     }
 
 protected:
@@ -98,6 +107,7 @@ private:
     std::shared_ptr<game::OfflineUpgradeController> offlineUpgradeController;
     std::shared_ptr<services::AdsController> adsController;
     std::shared_ptr<services::AnalyticsController> analyticsController;
+    std::shared_ptr<services::PurchaseTracker> purchaseTracker;
 };
 
 } // namespace rr::game

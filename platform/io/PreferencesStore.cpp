@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/WarningTally.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/DurableFile.h"
 #include "platform/io/JsonSalvage.h"
 #include "platform/io/JsonUtil.h"
 
@@ -28,69 +29,6 @@ bool DefaultRename(const std::filesystem::path& from, const std::filesystem::pat
     std::filesystem::rename(from, to, code);
     if (code) error = code.message();
     return !code;
-}
-
-// Writes `text` to `path` and forces it to the disk before returning.
-bool WriteDurably(const std::filesystem::path& path, const std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            error = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    if (::fsync(fd) != 0) {
-        error = std::strerror(errno);
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
-// Reads the whole file; false with the system's reason when it cannot be opened or read.
-bool ReadWhole(const std::filesystem::path& path, std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            error = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        if (got == 0) break;
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return true;
-}
-
-// Makes the rename itself durable; best effort.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 std::unique_ptr<PreferencesStore>& DefaultSlot() {
@@ -193,7 +131,7 @@ bool PreferencesStore::Save() {
     const std::filesystem::path temporary = TemporaryPath();
     std::string error;
     lastSaveOk_ = false;
-    if (!WriteDurably(temporary, text, error)) {
+    if (!DurableFile::WriteDurably(temporary, text, error)) {
         Log::Error("Preferences: cannot write " + temporary.string() + ": " + error);
         std::filesystem::remove(temporary, code);
         return false;
@@ -203,7 +141,7 @@ bool PreferencesStore::Save() {
         std::filesystem::remove(temporary, code);
         return false;
     }
-    SyncFolder(file_.parent_path());
+    DurableFile::SyncFolder(file_.parent_path());
     lastSaveOk_ = true;
     return true;
 }
@@ -249,7 +187,7 @@ void PreferencesStore::Load() {
         return;
     }
     std::string text;
-    if (std::string error; !ReadWhole(file_, text, error)) {
+    if (std::string error; !DurableFile::ReadWhole(file_, text, error)) {
         LeaveAlone("cannot be read: " + error);
         return;
     }
