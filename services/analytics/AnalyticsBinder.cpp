@@ -2,6 +2,7 @@
 
 #include "framework/lifetime/RxLifetimeExtension.h"
 #include "game/messages/LevelReportMessages.h"
+#include "game/messages/UpgradeButtonActionMessage.h"
 #include "game/profile/VehicleUpgradeModel.h"
 #include "game/vehicles/VehicleUpgradeData.h"
 #include "platform/rx/MessageBroker.h"
@@ -105,6 +106,11 @@ void AnalyticsBinder::Bind(const std::shared_ptr<framework::ILifeTime>& lifeTime
                     analytics->PeopleSaved(m.count, v->levelCounter, v->sceneName, v->isUnlimitedMode);
             }),
         lifeTime);
+    RxLifetimeExtension::AddTo(bus.Receive<game::UpgradeButtonActionMessage>().Subscribe(
+                                   [analytics](const game::UpgradeButtonActionMessage& m) {
+                                       analytics->UpgradeButtonClick(std::string(game::ToString(m.UpgradeSource)));
+                                   }),
+                               lifeTime);
     BindLevelMessages(lifeTime);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/lifetime/LifeTimeDefinition.h"
 #include "game/messages/LevelReportMessages.h"
+#include "game/messages/UpgradeButtonActionMessage.h"
 #include "platform/rx/MessageBroker.h"
 #include "platform/rx/ReactiveCommand.h"
 #include "platform/rx/Subject.h"
@@ -177,7 +178,7 @@ TEST_F(AnalyticsBinderTest, AdvertisementsAreReportedByKindAndStatus) {
     EXPECT_FALSE(ads->interstitialClicked) << "the click handlers leave with the binding";
 }
 
-TEST_F(AnalyticsBinderTest, LevelRecordsDescribeTheActiveLevel) {
+TEST_F(AnalyticsBinderTest, MessagesAreReportedAndLevelRecordsDescribeTheActiveLevel) {
     Bind();
     auto& bus = platform::rx::MessageBroker::Default();
     bus.Publish(game::PlayerDiedMessage{});
@@ -190,11 +191,13 @@ TEST_F(AnalyticsBinderTest, LevelRecordsDescribeTheActiveLevel) {
     bus.Publish(game::PlayerRevivedMessage{});
     bus.Publish(game::PeopleSavedInfoMessage{nullptr, 4});
     bus.Publish(game::ScreenViewMessage{game::ScreenType::MenuScreen});
+    bus.Publish(game::UpgradeButtonActionMessage{game::UpgradeSource::UpgradePart});
     progress->activeLevel.SetValue(Level(-1, "Pool"));
     bus.Publish(game::LevelFailedInfoMessage{});
     bus.Publish(game::PlayerDiedMessage{});
     EXPECT_EQ(Reported(), (Calls{"LevelFailed(20, A, false)", "PlayerRevived(20, A, false)",
                                  "PeopleSaved(4, 20, A, false)", "ScreenView(MenuScreen)",
+                                 "UpgradeButtonClick(UpgradePart)",
                                  "LevelFailed(3, Pool, true)", "PlayerDied(20, Pool, true)"}));
 }
 
