@@ -66,8 +66,14 @@ std::string Client::Host() {
 
 std::shared_ptr<RequestScheduler> Client::PostScheduler() {
     auto& state = State();
+    {
+        std::lock_guard lock(state.mutex);
+        if (state.postScheduler) return state.postScheduler;
+    }
+    // Loaded outside the client's lock: the worker takes a queue's lock before the client's.
+    auto created = RequestScheduler::Create(kPostQueueFile);
     std::lock_guard lock(state.mutex);
-    if (!state.postScheduler) state.postScheduler = RequestScheduler::Create(kPostQueueFile);
+    if (!state.postScheduler) state.postScheduler = std::move(created);
     return state.postScheduler;
 }
 
