@@ -11,6 +11,7 @@
 #include "app/StopSignals.h"
 #include "content/GameContent.h"
 #include "content/GameScenes.h"
+#include "content/StoreContent.h"
 #include "game/IGameManager.h"
 #include "game/persistence/IGameDataController.h"
 #include "game/root/GameBootController.h"
@@ -24,6 +25,7 @@
 #include "platform/io/FileLock.h"
 #include "platform/io/PreferencesStore.h"
 #include "platform/math/Random.h"
+#include "platform/purchasing/PurchasingModule.h"
 
 #include <cstdio>
 #include <functional>
@@ -116,6 +118,8 @@ BootResult Boot(const Options& o) {
     const FirstError firstError;
     // The headless stand-in of the device's ad network, on which every advertisement is watched.
     platform::AdsMediation::InstallAgent();
+    // The headless purchase module's products.
+    content::StoreContent::LoadCatalogue(*platform::Purchasing::Module());
     if (!StartGame(o.scene.value_or(""))) {
         result.fatal = "no scene named \"" + *o.scene + "\"";
         return result;

@@ -16,6 +16,9 @@
 #include "game/levels/LevelsMapConfiguration.h"
 #include "game/rewards/LevelsRewardsConfiguration.h"
 #include "game/root/GameManager.h"
+#include "content/StoreContent.h"
+#include "services/analytics/AnalyticsActions.h"
+#include "services/analytics/AnalyticsConfiguration.h"
 #include "game/upgrades/AdsUpgradeConfiguration.h"
 // Included so the type registers: only the "GameManager" template names it.
 #include "game/utils/TimeStopper.h"
@@ -102,6 +105,7 @@ void GameContent::Register() {
             {"Config/Ads", "config/ads.json"},
             {"Config/AdsUpgrade", "config/ads_upgrade.json"},
             {"Config/IdleUpgrade", "config/idle_upgrade.json"},
+            {"Config/Analytics", "config/analytics.json"},
         };
         for (const auto& [path, file] : kConfigAssets)
             RegisterAssetFile(path, file);
@@ -111,6 +115,8 @@ void GameContent::Register() {
         // The "GameManager" template's quests component names the quest pools.
         QuestContent::Register();
         game::RegisterGameActions();
+        services::RegisterAnalyticsActions();
+        StoreContent::Register();
         // The main scene first: it is build index 0.
         GameScenes::Register();
         LevelEncounters::Register();

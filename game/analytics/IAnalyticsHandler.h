@@ -1,20 +1,14 @@
 #pragma once
 
+#include "platform/purchasing/StoreProduct.h"
+
 #include <cstdint>
 #include <string>
 
 namespace rr::game {
 
 // The in-app purchase module's description of one bought product.
-struct StoreProduct {
-    std::string Id;
-    std::string StoreSpecificId;
-    std::string ProductType;
-    std::string LocalizedPrice;
-    std::string CurrencyCode;
-    std::string Receipt;
-    std::string TransactionId;
-};
+using StoreProduct = platform::StoreProduct;
 
 // The analytics sink: the analytics controller and every per-service handler. Calls are fire and
 // forget; a missing text is passed as the empty string.

@@ -13,8 +13,19 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/rx/MessageBroker.h"
 #include "services/ads/AdsBinder.h"
+#include "services/analytics/AnalyticsBinder.h"
+#include "services/analytics/AnalyticsConfiguration.h"
+#include "services/analytics/AppMetricaEventManager.h"
+#include "services/analytics/AppsFlyerEventManager.h"
+#include "services/analytics/FacebookEventManager.h"
+#include "services/analytics/FirebaseEventManager.h"
+#include "services/analytics/MyTrackerEventManager.h"
+#include "services/analytics/SceneAnalyticsHandler.h"
+#include "services/analytics/TenjinEventManager.h"
+#include "services/purchases/Client.h"
 #include "services/remote/RemoteSettingsBinder.h"
 
 namespace rr::game {
@@ -123,7 +134,12 @@ void GameManager::CreateControllers() {
     }
     analyticsController =
         TieService(std::make_shared<services::AnalyticsController>(CreateAnalyticsHandlers()), *lifeTime);
-    // 16. purchase tracker
+    // The purchase-report server is a setting; only an https address is taken.
+    if (const auto analytics =
+            platform::Resources::Load<services::AnalyticsConfiguration>(services::AnalyticsConfiguration::kPath))
+        services::Client::SetHost(analytics->purchaseReportHost);
+    purchaseTracker =
+        RxLifetimeExtension::AddTo(std::make_shared<services::PurchaseTracker>(analyticsController), lifeTime);
     // The one service not tied to the root's lifetime.
     offlineUpgradeController = std::make_shared<game::OfflineUpgradeController>(
         profile->OfflineRewardModel, profileData->IdleUpgradesConfiguration(), adsController,
@@ -131,9 +147,19 @@ void GameManager::CreateControllers() {
 }
 
 services::AnalyticsController::HandlerList GameManager::CreateAnalyticsHandlers() const {
-    // AppMetrica, AppsFlyer, Facebook, Firebase, MyTracker, Tenjin, then the template's GameAnalytics
-    // handler: none of them is built yet, so every report goes nowhere for now.
-    return {};
+    using HandlerList = services::AnalyticsController::HandlerList;
+    HandlerList handlers{std::make_shared<services::AppMetricaEventManager>(),
+                         std::make_shared<services::AppsFlyerEventManager>(),
+                         std::make_shared<services::FacebookEventManager>(),
+                         std::make_shared<services::FirebaseEventManager>(),
+                         std::make_shared<services::MyTrackerEventManager>(),
+                         std::make_shared<services::TenjinEventManager>(tenjin ? tenjin->ApiKey() : std::string())};
+    if (gameAnalytics) {
+        handlers.push_back(std::make_shared<services::SceneAnalyticsHandler<services::GameAnalyticsHandler>>(gameAnalytics));
+    } else {
+        framework::GameLog::LogError("GameManager: the template sets no GameAnalytics handler");
+    }
+    return handlers;
 }
 
 void GameManager::CreateDataBinders() {
@@ -155,13 +181,18 @@ void GameManager::CreateDataBinders() {
         }),
         LifeTime());
     AddBinder(std::make_shared<GameStateBinder>(gameStateController));
-    AddBinder(std::make_shared<services::AdsBinder>(adsController));
+    const auto ads = profileData->AdsConfiguration();
+    using Switch = services::AdsBinder::Switch;
+    AddBinder(std::make_shared<services::AdsBinder>(adsController, ads ? Switch(ads, &ads->IsBannerEnabled()) : nullptr,
+                                                    ads ? Switch(ads, &ads->IsInterstitialEnabled()) : nullptr));
     AddBinder(std::make_shared<GameSaveBinder>(gameDataController, vehiclesController, progressController));
     AddBinder(std::make_shared<AdsUpgradeDataBinder>(adsUpgradeController, vehiclesController));
     AddBinder(std::make_shared<services::RemoteSettingsBinder>(
         remoteSettingsController, profileData->AdsConfiguration(), profileData->levelsMap,
         profileData->adsUpgrades, progressController));
-    // 8. analytics binder
+    AddBinder(std::make_shared<services::AnalyticsBinder>(analyticsController, gameStateController,
+                                                          progressController, vehiclesController, adsController,
+                                                          offlineUpgradeController));
     AddBinder(std::make_shared<ScriptGraphBinder>(progressController, vehiclesController));
 }
 

@@ -17,6 +17,9 @@
 #include "game/vehicles/VehiclesController.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/analytics/GameAnalyticsHandler.h"
+#include "services/analytics/PurchaseTracker.h"
+#include "services/analytics/SdkStartupComponents.h"
 #include "services/remote/FirebaseRemoteConfigurationLoader.h"
 #include "services/remote/RemoteModelProvider.h"
 #include "services/remote/RemoteSettingsController.h"
@@ -36,6 +39,9 @@ public:
     platform::Ref<devtools::GameConsoleController> consoleController;
     platform::Ref<game::QuestController> questController;
     std::shared_ptr<GameConfiguration> gameConfiguration;
+    platform::Ref<services::GameAnalyticsHandler> gameAnalytics;
+    platform::Ref<services::TenjinController> tenjin;
+    platform::Ref<services::AppsFlyerController> appsFlyer;
 
     static platform::Ref<IGameManager> Instance() { return IGameManager::Instance(); }
 
@@ -75,6 +81,9 @@ public:
         f("consoleController", consoleController);
         f("questController", questController);
         f("gameConfiguration", gameConfiguration);
+        f("gameAnalytics", gameAnalytics);
+        f("tenjin", tenjin);
+        f("appsFlyer", appsFlyer);
     }
 
 protected:
@@ -101,6 +110,7 @@ private:
     std::shared_ptr<game::OfflineUpgradeController> offlineUpgradeController;
     std::shared_ptr<services::AdsController> adsController;
     std::shared_ptr<services::AnalyticsController> analyticsController;
+    std::shared_ptr<services::PurchaseTracker> purchaseTracker;
 };
 
 } // namespace rr::game

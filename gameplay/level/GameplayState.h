@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/messages/LevelReportMessages.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -16,13 +18,8 @@ enum class GameplayState : std::uint8_t {
     FinishPoint = 6,
 };
 
-// The screen analytics hears about; the names travel as text.
-enum class ScreenType : std::int32_t {
-    DeathScreen = 0,
-    CompleteScreen = 1,
-    UpgradeScreen = 2,
-    MenuScreen = 3
-};
+using game::ScreenType;
+using game::ToString;
 
 // The value's name; a value outside the enumeration reads "Unknown".
 constexpr std::string_view ToString(GameplayState state) {
@@ -41,20 +38,6 @@ constexpr std::string_view ToString(GameplayState state) {
         return "End";
     case GameplayState::FinishPoint:
         return "FinishPoint";
-    }
-    return "Unknown";
-}
-
-constexpr std::string_view ToString(ScreenType screen) {
-    switch (screen) {
-    case ScreenType::DeathScreen:
-        return "DeathScreen";
-    case ScreenType::CompleteScreen:
-        return "CompleteScreen";
-    case ScreenType::UpgradeScreen:
-        return "UpgradeScreen";
-    case ScreenType::MenuScreen:
-        return "MenuScreen";
     }
     return "Unknown";
 }

@@ -14,7 +14,7 @@ namespace rr::gameplay {
 // The records a level's parts exchange on the global message bus. All are small values, copied
 // when published and delivered synchronously.
 
-using LevelPtr = std::shared_ptr<const game::ILevelInfoData>;
+using game::LevelPtr;
 
 struct ActivateGameplayStateMessage {
     gameplay::GameplayState GameplayState = gameplay::GameplayState::Initialize;
@@ -60,28 +60,17 @@ struct PlayerPositionMessage {
     platform::Vector3 Position;
 };
 
-struct PlayerDiedMessage {
-    LevelPtr levelData;
-};
+using game::PlayerDiedMessage;
 
-struct PlayerRevivedMessage {
-    LevelPtr levelData;
-};
+using game::PlayerRevivedMessage;
 
 struct LevelFailedMessage {};
 
-struct LevelFailedInfoMessage {
-    LevelPtr levelData;
-};
+using game::LevelFailedInfoMessage;
 
-struct PeopleSavedInfoMessage {
-    LevelPtr levelData;
-    std::int32_t count = 0;
-};
+using game::PeopleSavedInfoMessage;
 
-struct ScreenViewMessage {
-    ScreenType screen = ScreenType::DeathScreen;
-};
+using game::ScreenViewMessage;
 
 struct LoadingGame {
     bool showLoadingBackground = false;

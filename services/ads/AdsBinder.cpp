@@ -13,6 +13,12 @@ namespace rx = platform::rx;
 AdsBinder::AdsBinder(std::shared_ptr<game::IAdsController> controller)
     : adsController(std::move(controller)) {}
 
+AdsBinder::AdsBinder(std::shared_ptr<game::IAdsController> controller, Switch bannerEnabled,
+                     Switch interstitialEnabled)
+    : adsController(std::move(controller)),
+      isBannerEnabled(std::move(bannerEnabled)),
+      isInterstitialEnabled(std::move(interstitialEnabled)) {}
+
 void AdsBinder::Bind(const std::shared_ptr<framework::ILifeTime>& lifeTime) {
     if (!adsController) return;
     auto& bus = rx::MessageBroker::Default();

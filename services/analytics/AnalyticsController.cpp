@@ -2,6 +2,7 @@
 #include "game/profile/AdData.h"
 #include "game/profile/UserProfileModel.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/analytics/SceneAnalyticsHandler.h"
 
 #include "framework/logging/GameLog.h"
 #include "framework/pools/ClassPoolItem.h"
@@ -49,7 +50,8 @@ AnalyticsController::AnalyticsController(const HandlerList& handlers) {
     }
     framework::GameLog::LogRuntime("REGISTERED ANALYTICS HANDLERS");
     for (const auto& handler : analyticsHandlers) {
-        handlerNames.push_back(framework::ShortTypeName(typeid(*handler)));
+        const auto* forwarder = dynamic_cast<const IForwardingAnalyticsHandler*>(handler.get());
+        handlerNames.push_back(framework::ShortTypeName(forwarder ? forwarder->TargetType() : typeid(*handler)));
         framework::GameLog::LogRuntime("ANALYTIC: " + handlerNames.back());
     }
 }

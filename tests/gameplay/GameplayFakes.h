@@ -23,6 +23,8 @@ namespace rr::gameplay::fakes {
 class FakeProgress final : public game::IProgressController {
 public:
     platform::rx::ReactiveProperty<std::int32_t> counter{0};
+    // Completed endless levels; follows nothing by itself.
+    platform::rx::ReactiveProperty<std::int32_t> endlessCounter{0};
     platform::rx::ReactiveProperty<LevelPtr> activeLevel;
     platform::rx::ReactiveProperty<EpisodePtr> activeEpisode;
     LevelPtr nextLevel;
@@ -33,7 +35,7 @@ public:
         return counter;
     }
     const platform::rx::IReadOnlyReactiveProperty<std::int32_t>& EndlessLevelCounter() const override {
-        return counter;
+        return endlessCounter;
     }
     const platform::rx::IReadOnlyReactiveProperty<std::int32_t>& TotalLevelsCounter() const override {
         return counter;

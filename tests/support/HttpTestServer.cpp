@@ -21,7 +21,7 @@ HttpTestServer::HttpTestServer() : server_(std::make_unique<httplib::Server>()) 
             request.headers.emplace_back(name, value);
         requests_.push_back(std::move(request));
         changed_.notify_all();
-        if (silent_) {
+        if (silent_ || (!silentFragment_.empty() && in.body.find(silentFragment_) != std::string::npos)) {
             // Hold the connection without answering; bounded so a broken test cannot hang forever.
             changed_.wait_for(lock, std::chrono::seconds(30), [this] { return closing_; });
             return;
@@ -65,6 +65,11 @@ void HttpTestServer::SetResponse(int status, std::string body, std::string conte
 void HttpTestServer::SetSilent(bool silent) {
     std::lock_guard lock(mutex_);
     silent_ = silent;
+}
+
+void HttpTestServer::SetSilentFor(std::string fragment) {
+    std::lock_guard lock(mutex_);
+    silentFragment_ = std::move(fragment);
 }
 
 std::vector<HttpTestServer::Request> HttpTestServer::Requests() const {

@@ -42,6 +42,8 @@ public:
 
     void SetResponse(int status, std::string body, std::string contentType = "application/json");
     void SetSilent(bool silent);
+    // Holds silent only the requests whose body contains `fragment`; empty holds none.
+    void SetSilentFor(std::string fragment);
 
     std::vector<Request> Requests() const;
     // Waits (bounded) until at least `count` requests arrived.
@@ -58,6 +60,7 @@ private:
     std::vector<Request> requests_;
     int status_ = 200;
     std::string body_ = "{}";
+    std::string silentFragment_;
     std::string contentType_ = "application/json";
     bool silent_ = false;
     bool closing_ = false;

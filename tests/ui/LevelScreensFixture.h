@@ -59,10 +59,14 @@ public:
     }
     platform::rx::ReactiveCommand<std::string>& ShowInterstitialCommand() override { return showInterstitial; }
     platform::rx::ReactiveCommand<std::string>& ShowRewardedCommand() override { return showRewarded; }
-    std::function<void()> RewardedClicked() const override { return nullptr; }
-    void SetRewardedClicked(std::function<void()>) override {}
-    std::function<void()> InterstitialClicked() const override { return nullptr; }
-    void SetInterstitialClicked(std::function<void()>) override {}
+    std::function<void()> RewardedClicked() const override { return rewardedClicked; }
+    void SetRewardedClicked(std::function<void()> callback) override { rewardedClicked = std::move(callback); }
+    std::function<void()> InterstitialClicked() const override { return interstitialClicked; }
+    void SetInterstitialClicked(std::function<void()> callback) override {
+        interstitialClicked = std::move(callback);
+    }
+    std::function<void()> rewardedClicked;
+    std::function<void()> interstitialClicked;
     void ShowBanner() override {}
     void HideBanner() override {}
 };
