@@ -42,12 +42,6 @@ struct BossOfLevel {
 };
 constexpr BossOfLevel kBosses[] = {{5, 150.0f}, {10, 250.0f}, {15, 350.0f}};
 
-std::string Read(const char* file) {
-    std::string text = GameContent::ReadText(file);
-    if (text.empty()) platform::Log::Error(std::string("Content: cannot read ") + file);
-    return text;
-}
-
 Ref<GameObject> Child(const Ref<GameObject>& parent, std::string name, Vector3 local) {
     auto child = GameObject::Create(std::move(name));
     child->transform().SetParent(&parent->transform(), false);
@@ -77,9 +71,9 @@ void BossLevel::Register() {
         AuthoredContentCheck::Declare(kBossFile, Kind::Template);
         AuthoredContentCheck::Declare(kTargetsFile, Kind::Template);
         AuthoredContentCheck::Declare(kMachineFile, Kind::Machine);
-        platform::fsm::MachineTemplate::Register(kDeathMachine, Read(kMachineFile), kMachineFile);
-        platform::Resources::RegisterTemplateJson(kBoss, Read(kBossFile));
-        platform::Resources::RegisterTemplateJson(kVehicleTargets, Read(kTargetsFile));
+        platform::fsm::MachineTemplate::Register(kDeathMachine, GameContent::ReadTextOrLog(kMachineFile), kMachineFile);
+        platform::Resources::RegisterTemplateJson(kBoss, GameContent::ReadTextOrLog(kBossFile));
+        platform::Resources::RegisterTemplateJson(kVehicleTargets, GameContent::ReadTextOrLog(kTargetsFile));
         return true;
     }();
     (void)registered;

@@ -14,29 +14,19 @@
 #include <string>
 
 namespace rr::content {
-namespace {
-
-std::string Read(const char* file) {
-    std::string text = GameContent::ReadText(file);
-    if (text.empty()) platform::Log::Error(std::string("Content: cannot read ") + file);
-    return text;
-}
-
-} // namespace
-
 void WorldContent::Register() {
     static const bool registered = [] {
         using Kind = AuthoredContentCheck::Kind;
         AuthoredContentCheck::Declare(kMenuWorldFile, Kind::Scene);
         AuthoredContentCheck::Declare(kFinishCampFile, Kind::Template);
-        platform::Resources::RegisterTemplateJson(kFinishCamp, Read(kFinishCampFile));
+        platform::Resources::RegisterTemplateJson(kFinishCamp, GameContent::ReadTextOrLog(kFinishCampFile));
         return true;
     }();
     (void)registered;
 }
 
 void WorldContent::BuildMenuWorld(platform::Scene scene) {
-    static const std::string text = Read(kMenuWorldFile);
+    static const std::string text = GameContent::ReadTextOrLog(kMenuWorldFile);
     if (!text.empty()) platform::TemplateLoader::BuildScene(text, scene, kMenuWorldFile);
 }
 
