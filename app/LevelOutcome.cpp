@@ -5,6 +5,7 @@
 #include "gameplay/level/LevelMessages.h"
 #include "platform/fsm/GlobalVariables.h"
 #include "gameplay/vehicle/PlayerCar.h"
+#include "gameplay/weapons/TurretFire.h"
 #include "platform/rx/MessageBroker.h"
 
 #include <cmath>
@@ -82,6 +83,7 @@ void LevelOutcome::DescribeVehicle(nlohmann::ordered_json& line) const {
     }
     line["survivors_saved"] = saved_;
     line["survivors_registered"] = registered_;
+    line["shots"] = gameplay::TurretFire::ShotsFired();
 }
 
 } // namespace rr::app

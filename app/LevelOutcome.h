@@ -24,7 +24,7 @@ public:
 
     // Adds "outcome", "zombies_killed" (the level's zombie counter), "distance" (metres from the
     // vehicle's start), "health" and "max_health" of the level's vehicle (null without one; as it was
-    // when the level was left, once it is gone), then "survivors_saved" and "survivors_registered".
+    // when the level was left, once it is gone), then "survivors_saved", "survivors_registered" and "shots" (fired by the turrets).
     void Describe(nlohmann::ordered_json& line) const;
 
 private:

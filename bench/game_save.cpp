@@ -1,10 +1,13 @@
-// Saving the six profile records of a well-filled profile: the text written to the preferences store,
-// and the whole save with the store's atomic write to disk.
+// Saving the six profile records of a well-filled profile: the text written to the preferences store;
+// what a save command costs the main thread (the durable write runs on the store's writer thread)
+// beside the plain text work of the same save; and the whole save waited for on the disk.
 #include "bench/support/AllocCounter.h"
+#include "bench/support/Ratio.h"
 #include "game/persistence/GameDataController.h"
 #include "game/persistence/SerializationUtils.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/rx/MainThreadDispatcher.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -81,51 +84,82 @@ void ReportAllocations(benchmark::State& state, const bench::AllocationScope& sc
         benchmark::Counter(static_cast<double>(scope.Count()), benchmark::Counter::kAvgIterations);
 }
 
+void SerializeSix(const UserProfileModel& profile, platform::PreferencesStore& store) {
+    SerializationUtils::SerializeToPrefs(*profile.levelsModel, "LEVELS_HISTORY", store);
+    SerializationUtils::SerializeToPrefs(*profile.vehiclesModel, "VEHICLE_DATA", store);
+    SerializationUtils::SerializeToPrefs(*profile.resourcesModel, "USER_RESOURCE", store);
+    SerializationUtils::SerializeToPrefs(*profile.playerModel, "PLAYER_DATA", store);
+    SerializationUtils::SerializeToPrefs(*profile.OfflineRewardModel, "PLAYER_IDLE_UPGRADE_DATA", store);
+    SerializationUtils::SerializeToPrefs(*profile.questDataModel, "QUEST_DATA", store);
+}
+
+std::filesystem::path BenchFolder() {
+    auto folder = std::filesystem::temp_directory_path() / ("rr_bench_save_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
 void BM_SerializeSixRecordsToStore(benchmark::State& state) {
-    const auto file =
-        std::filesystem::temp_directory_path() / ("rr_bench_save_" + std::to_string(::getpid()));
-    platform::PreferencesStore store(file / "prefs.json");
+    const auto folder = BenchFolder();
+    platform::PreferencesStore store(folder / "prefs.json");
     UserProfileModel profile;
     Fill(profile);
     std::size_t bytes = 0;
     bench::AllocationScope scope;
     for (auto _ : state) {
-        SerializationUtils::SerializeToPrefs(*profile.levelsModel, "LEVELS_HISTORY", store);
-        SerializationUtils::SerializeToPrefs(*profile.vehiclesModel, "VEHICLE_DATA", store);
-        SerializationUtils::SerializeToPrefs(*profile.resourcesModel, "USER_RESOURCE", store);
-        SerializationUtils::SerializeToPrefs(*profile.playerModel, "PLAYER_DATA", store);
-        SerializationUtils::SerializeToPrefs(*profile.OfflineRewardModel, "PLAYER_IDLE_UPGRADE_DATA", store);
-        SerializationUtils::SerializeToPrefs(*profile.questDataModel, "QUEST_DATA", store);
+        SerializeSix(profile, store);
         bytes = store.GetString("LEVELS_HISTORY").size();
         benchmark::DoNotOptimize(bytes);
     }
     ReportAllocations(state, scope);
     state.counters["levels bytes"] = static_cast<double>(bytes);
+    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SerializeSixRecordsToStore)->Unit(benchmark::kMicrosecond);
 
-// The save command's whole write, store file included (temporary file, flush, rename).
-void BM_SaveCommandWithDiskWrite(benchmark::State& state) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("rr_bench_save_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+// The main thread's share of a save command (records to text, the store's text, the hand-over, the
+// outcomes delivered), against the baseline of the records turned into text alone.
+void BM_SaveCommandMainThread(benchmark::State& state) {
+    const auto folder = BenchFolder();
+    platform::PreferencesStore store(folder / "prefs.json");
+    platform::PreferencesStore plainStore(folder / "plain.json");
+    auto profile = std::make_shared<UserProfileModel>();
+    Fill(*profile);
+    platform::Log::SetMinimumLevel(platform::LogLevel::Warning);
+    GameDataController controller(profile, std::make_shared<BenchLevelsMap>(), &store);
+    auto& clock = platform::Time::State();
+    bench::RunAgainstBaseline(
+        state, 1.0, "save",
+        [&] {
+            clock.unscaledTime += 1.0; // each request opens its own window
+            controller.SaveCommand().Execute();
+            platform::rx::MainThreadDispatcher::RunPending();
+        },
+        [&] { SerializeSix(*profile, plainStore); });
+    controller.Dispose();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SaveCommandMainThread)->Unit(benchmark::kMicrosecond);
+
+// A save command and the wait for the disk (temporary file, fsync, rename, folder fsync): what a
+// pause or quit waits for, and what every save cost the main thread while the write was its own.
+void BM_SaveCommandAndWaitForTheDisk(benchmark::State& state) {
+    const auto folder = BenchFolder();
     platform::PreferencesStore store(folder / "prefs.json");
     auto profile = std::make_shared<UserProfileModel>();
     Fill(*profile);
     platform::Log::SetMinimumLevel(platform::LogLevel::Warning);
     GameDataController controller(profile, std::make_shared<BenchLevelsMap>(), &store);
     auto& clock = platform::Time::State();
-    bench::AllocationScope scope;
     for (auto _ : state) {
-        // Each request opens its own window.
         clock.unscaledTime += 1.0;
         controller.SaveCommand().Execute();
+        store.Flush();
     }
-    ReportAllocations(state, scope);
     controller.Dispose();
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_SaveCommandWithDiskWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveCommandAndWaitForTheDisk)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace rr::game

@@ -1,10 +1,13 @@
 // Physics at 100, 1 000 and 10 000 bodies: capsules dropped on a ground box in a grid, stepped
 // through the physics components and through a bare Bullet world set up the same way, in
 // alternating episodes of the same benchmark ("ratio" = layer time / Bullet time). Each episode
-// restarts the drop (untimed), so timed steps include falling, landing and resting.
+// restarts the drop (untimed), so timed steps include falling, landing and resting. Every episode is
+// the same work, so on a loaded machine the fastest episode of each side is the steady figure:
+// "ratio" divides the fastest layer episode by the fastest Bullet one ("mean_ratio" the totals).
 #include "bench/support/CapsuleDrop.h"
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -39,6 +42,7 @@ void BM_LayerOverBulletByBodies(benchmark::State& state) {
         layer.Step();
     }
     double rawSeconds = 0.0, layerSeconds = 0.0;
+    double rawBest = 1e30, layerBest = 1e30;
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         raw.Restart();
@@ -51,15 +55,25 @@ void BM_LayerOverBulletByBodies(benchmark::State& state) {
         for (int i = 0; i < kEpisode; ++i)
             layer.Step();
         const auto t3 = Clock::now();
-        rawSeconds += std::chrono::duration<double>(t1 - t0).count();
-        layerSeconds += std::chrono::duration<double>(t3 - t2).count();
+        const double rawEpisode = std::chrono::duration<double>(t1 - t0).count();
+        const double layerEpisode = std::chrono::duration<double>(t3 - t2).count();
+        rawSeconds += rawEpisode;
+        layerSeconds += layerEpisode;
+        rawBest = std::min(rawBest, rawEpisode);
+        layerBest = std::min(layerBest, layerEpisode);
     }
-    const double steps = static_cast<double>(state.iterations()) * kEpisode;
-    state.counters["ratio"] = rawSeconds > 0.0 ? layerSeconds / rawSeconds : 0.0;
-    state.counters["raw_ms/step"] = rawSeconds * 1000.0 / steps;
-    state.counters["layer_ms/step"] = layerSeconds * 1000.0 / steps;
+    state.counters["ratio"] = rawSeconds > 0.0 ? layerBest / rawBest : 0.0;
+    state.counters["mean_ratio"] = rawSeconds > 0.0 ? layerSeconds / rawSeconds : 0.0;
+    state.counters["raw_ms/step"] = rawBest * 1000.0 / kEpisode;
+    state.counters["layer_ms/step"] = layerBest * 1000.0 / kEpisode;
 }
-BENCHMARK(BM_LayerOverBulletByBodies)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// At least a dozen episodes each, so the fastest is a steady one even at 10 000 bodies.
+BENCHMARK(BM_LayerOverBulletByBodies)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->MinTime(3.0)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

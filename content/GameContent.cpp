@@ -3,6 +3,7 @@
 #include "content/GameScenes.h"
 #include "content/GarageContent.h"
 #include "content/LevelScenes.h"
+#include "content/weapons/WeaponContent.h"
 #include "content/zombies/LevelEncounters.h"
 #include "content/QuestContent.h"
 #include "game/actions/GameActions.h"
@@ -110,6 +111,7 @@ void GameContent::Register() {
         for (const auto& [path, file] : kConfigAssets)
             RegisterAssetFile(path, file);
         RegisterTemplateFile("GameManager", "templates/game_manager.json");
+        WeaponContent::Register();
         GarageContent::Register();
         // The "GameManager" template's quests component names the quest pools.
         QuestContent::Register();

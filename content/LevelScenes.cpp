@@ -139,8 +139,9 @@ void LevelScenes::Register() {
         for (const auto& vehicle : kVehicles) {
             const std::string text = GameContent::ReadText(vehicle.file);
             if (text.empty()) platform::Log::Error(std::string("Content: cannot read ") + vehicle.file);
-            platform::Resources::RegisterTemplateJson(VehicleTemplatePath(vehicle.name),
-                                                      SurvivorContent::WithSeats(vehicle.name, text));
+            platform::Resources::RegisterTemplateJson(
+                VehicleTemplatePath(vehicle.name),
+                LevelEncounters::WithRevealZone(SurvivorContent::WithSeats(vehicle.name, text)));
         }
 
         const std::string machine = GameContent::ReadText(kMachineFile);

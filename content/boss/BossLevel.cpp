@@ -1,6 +1,7 @@
 #include "content/boss/BossLevel.h"
 
 #include "content/AuthoredContentCheck.h"
+#include "content/ContentBundle.h"
 #include "content/GameContent.h"
 #include "content/world/WorldContent.h"
 #include "gameplay/boss/BossLevelController.h"
@@ -31,6 +32,8 @@ using platform::Vector3;
 constexpr const char* kBossFile = "boss/boss.json";
 constexpr const char* kTargetsFile = "boss/vehicle_targets.json";
 constexpr const char* kMachineFile = "boss/boss_death_machine.json";
+// The boss turret's settings.
+constexpr const char* kTurretFile = "boss/boss_turret.json";
 // Borders every 10 m, as on the other roads.
 constexpr float kBorderStep = 10.0f;
 // Far from the road until the boss dies.
@@ -71,6 +74,8 @@ void BossLevel::Register() {
         AuthoredContentCheck::Declare(kBossFile, Kind::Template);
         AuthoredContentCheck::Declare(kTargetsFile, Kind::Template);
         AuthoredContentCheck::Declare(kMachineFile, Kind::Machine);
+        AuthoredContentCheck::Declare(kTurretFile, Kind::Data, ContentBundle::Check);
+        ContentBundle::Register(kTurretFile);
         platform::fsm::MachineTemplate::Register(kDeathMachine, GameContent::ReadTextOrLog(kMachineFile), kMachineFile);
         platform::Resources::RegisterTemplateJson(kBoss, GameContent::ReadTextOrLog(kBossFile));
         platform::Resources::RegisterTemplateJson(kVehicleTargets, GameContent::ReadTextOrLog(kTargetsFile));

@@ -1,6 +1,7 @@
 #include "content/zombies/LevelEncounters.h"
 
 #include "content/AuthoredContentCheck.h"
+#include "content/ContentBundle.h"
 #include "content/GameContent.h"
 #include "platform/core/AuthoringReport.h"
 #include "platform/core/GameObject.h"
@@ -17,9 +18,16 @@
 #include "gameplay/physicsdamage/ColliderHealthSystem.h"
 #include "gameplay/physicsdamage/FakePhysicsWatcher.h"
 #include "gameplay/physicsdamage/PhysicsDamageDealer.h"
+#include "gameplay/ragdoll/FakeRigdollUpdater.h"
 #include "gameplay/zombies/ExplodingZombie.h"
+#include "gameplay/zombies/HugeZombie.h"
 #include "gameplay/zombies/Zombie.h"
+#include "gameplay/zombies/ZombieGroup.h"
+#include "gameplay/zombies/ZombieShower.h"
 #include "gameplay/zombies/ZombieSpawn.h"
+#include "gameplay/zombies/ZombieWeapon.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Animator.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/MeshAnimationPlayer.h"
 
@@ -37,7 +45,8 @@ using platform::GameObject;
 using platform::Ref;
 using platform::Vector3;
 
-constexpr const char* kBundles[] = {"zombies/zombies.json", "hazards/hazards.json"};
+constexpr const char* kBundles[] = {"zombies/zombies.json", "zombies/huge.json", "hazards/hazards.json"};
+constexpr const char* kRevealZoneFile = "zombies/reveal_zone.json";
 constexpr const char* kEncountersFile = "zombies/encounters.json";
 
 struct Group {
@@ -49,6 +58,8 @@ struct Group {
     float height = 3.0f;
     float radius = 1.0f;
     std::vector<Vector3> points;
+    // Spawners of one named group stand under one object that marks them as a group.
+    std::string group;
 };
 
 struct Hazard {
@@ -67,44 +78,35 @@ std::map<std::int32_t, Encounters>& TheEncounters() {
     return encounters;
 }
 
-void RegisterBundle(const char* file) {
-    const auto json = GameContent::ReadJson(file);
-    if (!json.is_object()) {
-        platform::Log::Error(fmt::format("Content: {} is not a bundle of templates and assets", file));
-        return;
-    }
-    const auto templates = json.value("templates", ordered_json::object());
-    for (const auto& [path, body] : templates.items())
-        platform::Resources::RegisterTemplateJson(path, body.dump());
-    const auto assets = json.value("assets", ordered_json::object());
-    for (const auto& [path, body] : assets.items())
-        platform::Resources::RegisterAssetJson(path, body.dump());
+ordered_json& TheRevealZone() {
+    static ordered_json zone;
+    return zone;
 }
 
-// The authored-file check loads every template and asset of a bundle, as the game would.
-void CheckBundle(std::string_view text, std::string_view source) {
+// The zone is checked as the child of a vehicle, where its references point.
+void CheckRevealZone(std::string_view text, std::string_view source) {
     const auto json = ordered_json::parse(text.begin(), text.end(), nullptr, false);
-    if (!json.is_object()) {
-        platform::AuthoringReport::Problem(fmt::format("{}: not a bundle of templates and assets", source));
+    if (!json.is_object() || !json.contains("zone")) {
+        platform::AuthoringReport::Problem(fmt::format("{}: no \"zone\" object", source));
         return;
     }
     for (const auto& [key, value] : json.items())
-        if (key != "templates" && key != "assets")
+        if (key != "zone" && key != "comment")
             platform::AuthoringReport::Problem(fmt::format("{}: unknown member \"{}\" ignored", source, key));
-    const auto templates = json.value("templates", ordered_json::object());
-    for (const auto& [path, body] : templates.items()) {
-        const std::string where = fmt::format("{}: {}", source, path);
-        if (auto root = platform::TemplateLoader::LoadTemplate(body.dump(), where))
-            platform::DestroyImmediate(root);
-        else
-            platform::AuthoringReport::Problem(fmt::format("{}: no template could be made", where));
+    const ordered_json vehicle = {{"name", "Vehicle"}, {"children", {json["zone"]}}};
+    if (auto root = platform::TemplateLoader::LoadTemplate(vehicle.dump(), std::string(source)))
+        platform::DestroyImmediate(root);
+    else
+        platform::AuthoringReport::Problem(fmt::format("{}: no template could be made", source));
+}
+
+void ReadRevealZone() {
+    const auto json = GameContent::ReadJson(kRevealZoneFile);
+    if (!json.is_object() || !json.contains("zone")) {
+        platform::Log::Error(fmt::format("Content: {} has no zone", kRevealZoneFile));
+        return;
     }
-    const auto assets = json.value("assets", ordered_json::object());
-    for (const auto& [path, body] : assets.items()) {
-        const std::string where = fmt::format("{}: {}", source, path);
-        if (!platform::TemplateLoader::LoadAsset(body.dump(), where))
-            platform::AuthoringReport::Problem(fmt::format("{}: no asset could be made", where));
-    }
+    TheRevealZone() = json["zone"];
 }
 
 void ReadEncounters() {
@@ -125,6 +127,7 @@ void ReadEncounters() {
                 g.width = s.value("width", g.width);
                 g.height = s.value("height", g.height);
                 g.radius = s.value("radius", g.radius);
+                g.group = s.value("group", std::string());
                 for (const auto& p : s.value("points", ordered_json::array()))
                     g.points.emplace_back(p.at(0).get<float>(), 0.0f, p.at(1).get<float>());
                 encounters.groups.push_back(std::move(g));
@@ -141,6 +144,7 @@ void ReadEncounters() {
 const char* ParametersOf(const std::string& kind) {
     if (kind == "walker") return "Zombies/WalkerParameters";
     if (kind == "exploder") return "Zombies/ExploderParameters";
+    if (kind == "huge") return "Zombies/HugeParameters";
     return nullptr;
 }
 
@@ -148,7 +152,18 @@ Ref<GameObject> Root(const char* name) {
     return GameObject::Create(name);
 }
 
-void PlaceSpawner(const Ref<GameObject>& root, const Group& group, const RoadLayout& layout, int index) {
+// The group's object under the zombies' root, made on its first spawner.
+Ref<GameObject> GroupRoot(const Ref<GameObject>& root, const std::string& name) {
+    if (name.empty()) return root;
+    if (auto found = root->transform().Find(name)) return Ref<GameObject>(&found->gameObject());
+    auto group = GameObject::Create(name);
+    group->transform().SetParent(&root->transform(), false);
+    group->AddComponent<gameplay::ZombieGroup>();
+    return group;
+}
+
+void PlaceSpawner(const Ref<GameObject>& zombies, const Group& group, const RoadLayout& layout, int index) {
+    const auto root = GroupRoot(zombies, group.group);
     const char* path = ParametersOf(group.kind);
     auto kind = path ? platform::Resources::Load<gameplay::ZombieParameters>(path) : nullptr;
     if (!kind) {
@@ -170,7 +185,7 @@ void PlaceSpawner(const Ref<GameObject>& root, const Group& group, const RoadLay
 
 void PlaceHazard(const Ref<GameObject>& root, const Hazard& hazard, const RoadLayout& layout, int index) {
     if (hazard.type == "exploder") {
-        Group single{"exploder", hazard.x, hazard.dz, 1, 1.0f, 1.0f, 1.0f, {Vector3::zero()}};
+        Group single{"exploder", hazard.x, hazard.dz, 1, 1.0f, 1.0f, 1.0f, {Vector3::zero()}, {}};
         PlaceSpawner(root, single, layout, index);
         return;
     }
@@ -193,11 +208,13 @@ void PlaceHazard(const Ref<GameObject>& root, const Hazard& hazard, const RoadLa
 void LevelEncounters::Register() {
     static const bool registered = [] {
         for (const char* file : kBundles) {
-            AuthoredContentCheck::Declare(file, AuthoredContentCheck::Kind::Data, CheckBundle);
-            RegisterBundle(file);
+            AuthoredContentCheck::Declare(file, AuthoredContentCheck::Kind::Data, ContentBundle::Check);
+            ContentBundle::Register(file);
         }
         AuthoredContentCheck::Declare(kEncountersFile, AuthoredContentCheck::Kind::Data);
         ReadEncounters();
+        AuthoredContentCheck::Declare(kRevealZoneFile, AuthoredContentCheck::Kind::Data, CheckRevealZone);
+        ReadRevealZone();
         return true;
     }();
     (void)registered;
@@ -213,6 +230,17 @@ void LevelEncounters::Place(std::int32_t levelId, const RoadLayout& layout) {
         PlaceSpawner(zombies, group, layout, index++);
     for (const auto& hazard : found->second.hazards)
         PlaceHazard(hazard.type == "exploder" ? zombies : hazards, hazard, layout, index++);
+}
+
+std::string LevelEncounters::WithRevealZone(const std::string& vehicleJson) {
+    Register();
+    auto vehicle = ordered_json::parse(vehicleJson, nullptr, false);
+    if (!vehicle.is_object() || TheRevealZone().is_null()) {
+        platform::Log::Error("Content: a vehicle gets no reveal zone");
+        return vehicleJson;
+    }
+    vehicle["children"].push_back(TheRevealZone());
+    return vehicle.dump();
 }
 
 } // namespace rr::content

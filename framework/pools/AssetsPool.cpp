@@ -79,8 +79,10 @@ Ref<Object> AssetsPool::MakeCopy(const platform::Vector3& position, const platfo
 
 void AssetsPool::ResetCopy(GameObject& copy) {
     copy.SetActive(false);
-    // A copy at the scene root stays there; one under some parent comes home under the pool.
-    if (copy.transform().parentPtr()) copy.transform().SetParent(&transform(), false);
+    // A copy at the scene root stays there; one under some parent, or one made in another scene
+    // (whose unloading would destroy it while idle), comes home under the pool.
+    if (copy.transform().parentPtr() || copy.scene() != gameObject().scene())
+        copy.transform().SetParent(&transform(), false);
 }
 
 void AssetsPool::PreloadAsset() {

@@ -66,10 +66,10 @@ void GameDataController::RequestSave() {
     }
     pendingSave_ = true;
     windowTimer_ = platform::rx::Observable::Timer(windowEnd_ - now, platform::rx::TimeBase::Real)
-                       .Subscribe([this](std::int64_t) { Flush(); });
+                       .Subscribe([this](std::int64_t) { SavePending(); });
 }
 
-void GameDataController::Flush() {
+void GameDataController::SavePending() {
     if (!pendingSave_) return;
     pendingSave_ = false;
     if (windowTimer_) {
@@ -80,7 +80,13 @@ void GameDataController::Flush() {
     windowEnd_ = platform::Time::unscaledTime() + throttleDelay;
 }
 
-bool GameDataController::Save() {
+void GameDataController::Flush() {
+    SavePending();
+    // The process may stop after a pause or quit: the write in flight must be on the disk first.
+    if (savesInFlight_ > 0) Store().Flush();
+}
+
+void GameDataController::Save() {
     auto& store = Store();
     const auto& profile = *userProfile.Value();
     SerializationUtils::SerializeToPrefs(*profile.levelsModel, LevelsHistory, store);
@@ -89,13 +95,26 @@ bool GameDataController::Save() {
     SerializationUtils::SerializeToPrefs(*profile.playerModel, PlayerData, store);
     SerializationUtils::SerializeToPrefs(*profile.OfflineRewardModel, OfflineRewardData, store);
     SerializationUtils::SerializeToPrefs(*profile.questDataModel, QuestData, store);
-    lastSaveSucceeded_ = store.Save();
-    if (!lastSaveSucceeded_) {
+    // The outcome comes back on the main thread after the write; a controller gone by then is not told.
+    const std::weak_ptr<const bool> alive = alive_;
+    const bool handed = store.SaveInBackground([this, alive](bool ok) {
+        if (!alive.lock()) return;
+        --savesInFlight_;
+        ReportSave(ok);
+    });
+    if (handed)
+        ++savesInFlight_;
+    else
+        ReportSave(false);
+}
+
+void GameDataController::ReportSave(bool ok) {
+    lastSaveSucceeded_ = ok;
+    if (!ok) {
         platform::Log::Error("PROGRESS NOT SAVED: the preferences store could not be written");
-        return false;
+        return;
     }
     platform::Log::Info("PROGRESS SAVED");
-    return true;
 }
 
 std::string GameDataController::KeepAside(std::string_view key, std::string_view text) {

@@ -20,8 +20,10 @@ namespace rr::game {
 //
 // Saves are coalesced on real time, so a save asked while an advertisement holds the time scale near
 // zero still happens: the first request writes at once and opens a 0.5 s window; requests inside the
-// window are kept as one pending write, made when the window ends. A pending write is flushed when
-// the application pauses or quits, or when the controller is disposed.
+// window are kept as one pending write, made when the window ends. A pending write is made, and the
+// store's write waited for, when the application pauses or quits, or when the controller is disposed.
+// Writes reach the disk on the store's writer thread; "PROGRESS SAVED" or "PROGRESS NOT SAVED" is
+// logged on the main thread once the outcome is in.
 class GameDataController final : public IGameDataController, public platform::rx::IDisposable {
 public:
     static constexpr std::string_view LevelsHistory = "LEVELS_HISTORY";
@@ -56,8 +58,10 @@ public:
 private:
     platform::PreferencesStore& Store() const;
     void RequestSave();
+    void SavePending();
     void Flush();
-    bool Save();
+    void Save();
+    void ReportSave(bool ok);
     void Load();
     // Reads one record; a present text that is unreadable or had to be repaired is logged and kept
     // under a backup key.
@@ -77,6 +81,8 @@ private:
     bool pendingSave_ = false;
     bool disposed_ = false;
     bool lastSaveSucceeded_ = true;
+    int savesInFlight_ = 0;
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     platform::rx::DisposablePtr windowTimer_;
     std::uint64_t pauseListener_ = 0;
     std::uint64_t quitListener_ = 0;

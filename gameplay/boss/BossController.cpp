@@ -33,6 +33,15 @@ void BossController::Awake() {
     } else {
         platform::Log::Error("BossController: no health system on the boss; it cannot die");
     }
+
+    // Each turret's current target at once, then every change.
+    for (const auto& turret : turretControllers) {
+        auto* controller = turret.get();
+        if (!controller) continue;
+        const platform::Ref<platform::Component> id(controller);
+        subscriptions_.Add(controller->targetFinder.currentTarget.Subscribe(
+            [id](const platform::Ref<platform::Transform>& target) { PublishTarget(target, id); }));
+    }
 }
 
 void BossController::Start() {

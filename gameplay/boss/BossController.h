@@ -2,6 +2,7 @@
 
 #include "gameplay/boss/BossMovement.h"
 #include "gameplay/health/IHealthSystem.h"
+#include "gameplay/weapons/TurretController.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Transform.h"
 #include "platform/fsm/StateMachine.h"
@@ -9,6 +10,7 @@
 #include "platform/rx/CompositeDisposable.h"
 
 #include <string_view>
+#include <vector>
 
 namespace rr::gameplay {
 
@@ -21,6 +23,7 @@ public:
     static constexpr std::string_view ON_DEATH_EVENT = "OnDeath";
 
     platform::Ref<platform::fsm::StateMachine> onDeathMachine;
+    std::vector<platform::Ref<TurretController>> turretControllers;
     platform::Ref<IHealthSystem> health;
     platform::Ref<BossMovement> movementComponent;
     platform::Ref<platform::Rigidbody> rig;
@@ -30,6 +33,7 @@ public:
     void DeclareFields(platform::FieldVisitor& f) override {
         Behaviour::DeclareFields(f);
         f("onDeathMachine", onDeathMachine);
+        f("turretControllers", turretControllers);
     }
 
 protected:

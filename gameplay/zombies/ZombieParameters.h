@@ -93,4 +93,30 @@ public:
     }
 };
 
+// A huge zombie's kind: when its blow lands after the attack starts, its reach, and how its
+// weapon throws what it hits.
+class HugeZombieParameters final : public ZombieParameters {
+    RR_ASSET(HugeZombieParameters)
+
+public:
+    float animationLengthBeforeAttack = 1.2f;
+    // Plain distance, not squared.
+    float attackDistance = 4.0f;
+    float collidersVelocityMult = 1.0f;
+    // 0 also keeps the hit body's spin.
+    float collidersTorqueMult = 1.0f;
+    platform::LayerMask weaponLayerMask;
+    float yVelocityFromMagnitudeMult = 1.0f;
+
+    void DeclareFields(platform::FieldVisitor& f) override {
+        ZombieParameters::DeclareFields(f);
+        f("animationLengthBeforeAttack", animationLengthBeforeAttack);
+        f("attackDistance", attackDistance);
+        f("collidersVelocityMult", collidersVelocityMult);
+        f("collidersTorqueMult", collidersTorqueMult);
+        f("weaponLayerMask", weaponLayerMask);
+        f("yVelocityFromMagnitudeMult", yVelocityFromMagnitudeMult);
+    }
+};
+
 } // namespace rr::gameplay

@@ -159,27 +159,39 @@ void World::RunStarts() {
         startQueue_[i]->startIndex_ = static_cast<std::int32_t>(i);
 }
 
-void World::RunComponentHook(int list) {
-    auto& entries = frameLists_[list];
+template <int List>
+void World::RunFrameList() {
+    auto& entries = frameLists_[List];
     const std::size_t n = entries.size();
+    // The components sit wherever they were allocated: ask for one far enough ahead that it has
+    // arrived from memory by the time its turn comes, even in lists far larger than the caches.
+    constexpr std::size_t kAhead = 24;
     for (std::size_t i = 0; i < n; ++i) {
-        // The components sit wherever they were allocated: ask for one a few entries ahead.
-        if (i + 8 < n) __builtin_prefetch(entries[i + 8].component);
+        if (i + kAhead < n) __builtin_prefetch(entries[i + kAhead].component);
         if (!entries[i].ready) continue;
         Component* c = entries[i].component;
-        Guarded(*c, [&] {
-            switch (list) {
-            case Component::kFixedUpdateList:
+        Guarded(*c, [c] {
+            if constexpr (List == Component::kFixedUpdateList)
                 c->FixedUpdate();
-                break;
-            case Component::kUpdateList:
+            else if constexpr (List == Component::kUpdateList)
                 c->Update();
-                break;
-            default:
+            else
                 c->LateUpdate();
-                break;
-            }
         });
+    }
+}
+
+void World::RunComponentHook(int list) {
+    switch (list) {
+    case Component::kFixedUpdateList:
+        RunFrameList<Component::kFixedUpdateList>();
+        break;
+    case Component::kUpdateList:
+        RunFrameList<Component::kUpdateList>();
+        break;
+    default:
+        RunFrameList<Component::kLateUpdateList>();
+        break;
     }
 }
 
@@ -316,7 +328,9 @@ void World::RunHooks(FramePhase phase) {
     ++t.running;
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        std::shared_ptr<Hook> h = list[i];
+        // No copy of the handle: while a phase runs, hooks are only marked dead and the list is not
+        // touched, so the entry outlives its call.
+        const Hook* h = list[i].get();
         if (h->dead) continue;
         Guarded("frame hook", [&] { h->fn(); });
     }

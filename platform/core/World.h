@@ -145,6 +145,8 @@ private:
     void QueueWake(GameObject& go);
     void RunStarts();
     void RunComponentHook(int list);
+    template <int List>
+    void RunFrameList();
     void RunRoutines(RoutineYield::Kind kind);
     void Resume(std::size_t index, RoutineYield y);
     void RunHooks(FramePhase phase);

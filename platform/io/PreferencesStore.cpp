@@ -8,7 +8,6 @@
 #include "platform/io/JsonSalvage.h"
 #include "platform/io/JsonUtil.h"
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -22,45 +21,6 @@
 namespace rr::platform {
 
 namespace {
-
-bool DefaultRename(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
-    std::error_code code;
-    std::filesystem::rename(from, to, code);
-    if (code) error = code.message();
-    return !code;
-}
-
-// Writes `text` to `path` and forces it to the disk before returning.
-bool WriteDurably(const std::filesystem::path& path, const std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            error = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    if (::fsync(fd) != 0) {
-        error = std::strerror(errno);
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    return true;
-}
 
 // Reads the whole file; false with the system's reason when it cannot be opened or read.
 bool ReadWhole(const std::filesystem::path& path, std::string& text, std::string& error) {
@@ -85,14 +45,6 @@ bool ReadWhole(const std::filesystem::path& path, std::string& text, std::string
     return true;
 }
 
-// Makes the rename itself durable; best effort.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 std::unique_ptr<PreferencesStore>& DefaultSlot() {
     static std::unique_ptr<PreferencesStore> store;
     return store;
@@ -110,10 +62,15 @@ void SaveDefaultOnQuit() {
 } // namespace
 
 PreferencesStore::PreferencesStore(std::filesystem::path file)
-    : file_(std::move(file)), rename_(DefaultRename) {
-    Load();
+    : file_(std::move(file)), rename_(DurableWriter::DefaultRename),
+      writer_(std::make_unique<DurableWriter>(file_)) {
+    // Another store's writer may be saving this file: read what it was handed, keep its temporary.
+    const auto idle = DurableWriter::WaitUntilIdle(file_);
+    ReadFile();
     RemoveLeftoverTemporaries();
 }
+
+PreferencesStore::~PreferencesStore() = default;
 
 bool PreferencesStore::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
@@ -167,11 +124,17 @@ void PreferencesStore::DeleteAll() {
 }
 
 bool PreferencesStore::Save() {
+    return SaveInBackground() && Flush();
+}
+
+bool PreferencesStore::SaveInBackground(DurableWriter::Done done) {
     if (savingBlocked_) {
         Log::Error("Preferences: not saved, " + file_.string() + " " + blockedReason_);
-        lastSaveOk_ = false;
+        refused_ = true;
         return false;
     }
+    refused_ = false;
+    writer_->Deliver();
     // Keys are unique and sorted already, so the object is written member by member: the ordered
     // JSON object would search every member on each insert.
     std::string text = "{";
@@ -187,33 +150,16 @@ bool PreferencesStore::Save() {
             text += JsonUtil::FloatText(std::get<float>(value));
     }
     text += '}';
-
-    std::error_code code;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), code);
-    const std::filesystem::path temporary = TemporaryPath();
-    std::string error;
-    lastSaveOk_ = false;
-    if (!WriteDurably(temporary, text, error)) {
-        Log::Error("Preferences: cannot write " + temporary.string() + ": " + error);
-        std::filesystem::remove(temporary, code);
-        return false;
-    }
-    if (!rename_(temporary, file_, error)) {
-        Log::Error("Preferences: cannot replace " + file_.string() + ": " + error);
-        std::filesystem::remove(temporary, code);
-        return false;
-    }
-    SyncFolder(file_.parent_path());
-    lastSaveOk_ = true;
+    writer_->Write(std::move(text), std::move(done));
     return true;
 }
 
-std::filesystem::path PreferencesStore::TemporaryPath() const {
-    // Unique per process and save, so two writers never share (and truncate) one temporary file.
-    static std::atomic<std::uint64_t> counter{0};
-    std::filesystem::path temporary = file_;
-    temporary += kTemporaryInfix + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    return temporary;
+bool PreferencesStore::Flush() {
+    return writer_->Flush() && !refused_;
+}
+
+bool PreferencesStore::lastSaveOk() const {
+    return !refused_ && writer_->lastWriteOk();
 }
 
 void PreferencesStore::RemoveLeftoverTemporaries() const {
@@ -231,6 +177,12 @@ void PreferencesStore::RemoveLeftoverTemporaries() const {
 }
 
 void PreferencesStore::Load() {
+    writer_->Flush();
+    const auto idle = DurableWriter::WaitUntilIdle(file_);
+    ReadFile();
+}
+
+void PreferencesStore::ReadFile() {
     values_.clear();
     savingBlocked_ = false;
     blockedReason_.clear();
@@ -326,7 +278,8 @@ void PreferencesStore::MoveAside(const std::string& reason, std::size_t salvaged
 }
 
 void PreferencesStore::SetRenameFunction(RenameFunction rename) {
-    rename_ = rename ? std::move(rename) : RenameFunction(DefaultRename);
+    rename_ = rename ? std::move(rename) : RenameFunction(DurableWriter::DefaultRename);
+    writer_->SetRenameFunction(rename_);
 }
 
 PreferencesStore& PreferencesStore::Default() {

@@ -19,6 +19,22 @@ constexpr double kEndTolerance = 1e-5;
 Tween::Tween(float duration)
     : duration_(duration > 0.0f ? duration : 0.0f), bornFrame_(Engine::inFrame() ? Time::frameCount() : -1) {}
 
+void Tween::Rearm(float duration) {
+    duration_ = duration > 0.0f ? duration : 0.0f;
+    delay_ = 0.0f;
+    delayLeft_ = 0.0;
+    position_ = 0.0;
+    loops_ = 1;
+    loop_ = 0;
+    loopType_ = LoopType::Restart;
+    ease_ = Easing::kDefault;
+    curve_.reset();
+    relative_ = false;
+    started_ = false;
+    state_ = State::Active;
+    bornFrame_ = Engine::inFrame() ? Time::frameCount() : -1;
+}
+
 std::shared_ptr<Tween> Tween::SetEase(Ease ease) {
     ease_ = ease == Ease::Unset ? Easing::kDefault : ease;
     curve_.reset();

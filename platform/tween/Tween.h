@@ -72,6 +72,10 @@ public:
 protected:
     explicit Tween(float duration);
 
+    // Makes a finished or killed tween new again with another duration: no delay, one loop, the
+    // default ease, not yet started, waiting for the next frame. Its callbacks stay.
+    void Rearm(float duration);
+
     // Target still there?
     virtual bool TargetAlive() const = 0;
     // Reads the start value (once, when the delay is over).
@@ -85,6 +89,7 @@ protected:
     LoopType loopType() const { return loopType_; }
 
 private:
+    friend class Tweens;
     enum class State { Active, Completed, Killed };
 
     float EasedAt(float t) const;
@@ -108,6 +113,8 @@ private:
     UpdateType updateType_ = UpdateType::Normal;
     State state_ = State::Active;
     std::int64_t bornFrame_ = -1;
+    // In the tween manager's list, so a re-armed tween is listed once.
+    bool listed_ = false;
     std::function<void()> onUpdate_;
     std::function<void()> onComplete_;
 };

@@ -142,7 +142,10 @@ TweenPtr Tweens::To(FloatGetter getter, FloatSetter setter, float endValue, floa
 
 TweenPtr Tweens::Add(TweenPtr tween) {
     EnsureEngineHooks();
-    if (tween) S().tweens.push_back(tween);
+    if (tween && !tween->listed_) {
+        tween->listed_ = true;
+        S().tweens.push_back(tween);
+    }
     return tween;
 }
 
@@ -159,7 +162,11 @@ void Tweens::KillAll(bool complete) {
         const TweenPtr tween = tweens[i];
         tween->Kill(complete);
     }
-    if (!S().updating) tweens.clear();
+    if (!S().updating) {
+        for (auto& tween : tweens)
+            tween->listed_ = false;
+        tweens.clear();
+    }
 }
 
 void Tweens::Update(UpdateType type, float dt, float unscaledDt) {
@@ -176,7 +183,11 @@ void Tweens::Update(UpdateType type, float dt, float unscaledDt) {
             tween->Advance(type == UpdateType::Normal && tween->ignoresTimeScale() ? unscaledDt : dt);
         anyDone = anyDone || !tween->IsActive();
     }
-    if (anyDone) std::erase_if(s.tweens, [](const TweenPtr& t) { return !t->IsActive(); });
+    if (anyDone) std::erase_if(s.tweens, [](const TweenPtr& t) {
+            if (t->IsActive()) return false;
+            t->listed_ = false;
+            return true;
+        });
     s.updating = false;
 }
 
@@ -190,8 +201,10 @@ void Tweens::EnsureEngineHooks() {
         });
         Engine::AddResetHook([] {
             auto& tweens = S().tweens;
-            for (auto& tween : tweens)
+            for (auto& tween : tweens) {
                 tween->Kill(false);
+                tween->listed_ = false;
+            }
             tweens.clear();
         });
         return true;

@@ -44,7 +44,7 @@ TEST(AppRun, BootsRunsTheSimulatedTimeAndPrintsOneJsonLine) {
         members.push_back(key);
     EXPECT_EQ(members, (std::vector<std::string>{"state", "level", "completed_levels", "outcome",
                                                  "zombies_killed", "distance", "health", "max_health",
-                                                 "survivors_saved", "survivors_registered", "rewards",
+                                                 "survivors_saved", "survivors_registered", "shots", "rewards",
                                                  "frames", "seconds", "profile", "saved"}));
     EXPECT_EQ(line["outcome"], "timeout");
     EXPECT_EQ(line["completed_levels"], 0);

@@ -3,6 +3,7 @@
 #include "content/LevelScenes.h"
 #include "content/boss/BossLevel.h"
 #include "gameplay/boss/BossController.h"
+#include "gameplay/boss/BossFireMarker.h"
 #include "gameplay/boss/BossLevelController.h"
 #include "gameplay/health/HealthDealers.h"
 #include "gameplay/health/HealthSystemComponent.h"
@@ -76,30 +77,39 @@ TEST_F(BossLevelsTest, EachEpisodeEndsInABossLevelAndEveryOtherLevelInAFinishCam
         if (l.level == platform::LogLevel::Error) ADD_FAILURE() << l.text;
 }
 
-TEST_F(BossLevelsTest, TheFirstBossLevelEndsAtTheFinishThatFollowsTheBosssDeath) {
+TEST_F(BossLevelsTest, TheFirstBossLevelIsPlayedToTheFinishThatFollowsTheBosssDeath) {
     Boot();
     Load(5);
     std::optional<app::Autopilot> autopilot;
     autopilot.emplace();
     const app::LevelOutcome outcome;
-    StepSeconds(8.0);
+    StepSeconds(3.0);
     auto boss = Boss();
     ASSERT_TRUE(boss);
-    auto* car = gameplay::PlayerCar::instance().Value().get();
-    ASSERT_TRUE(car);
-    EXPECT_LT(boss->transform().position().x, car->transform().position().x) << "the boss keeps ahead";
-    EXPECT_FALSE(outcome.Ended()) << "the road goes on while the boss lives";
-    EXPECT_FALSE(Road()->IsFinal());
-
-    gameplay::DamageDealer().DealDamage(*boss->health, 1.0e6f);
-    EXPECT_EQ(boss->onDeathMachine->ActiveStateName(), "Dead");
-    StepFrames(1);
-    EXPECT_TRUE(Road()->IsFinal());
-    const double end = platform::Time::time() + 30.0;
-    while (!outcome.Ended() && platform::Time::time() < end) StepFrames(1);
+    ASSERT_EQ(boss->turretControllers.size(), 1u);
+    bool marked = false;
+    bool keptAhead = true;
+    const double end = platform::Time::time() + 120.0;
+    while (!outcome.Ended() && platform::Time::time() < end) {
+        StepFrames(1);
+        auto* car = gameplay::PlayerCar::instance().Value().get();
+        if (!car) continue;
+        std::vector<Ref<gameplay::BossFireMarker>> markers;
+        car->GetComponentsInChildren(markers, true);
+        for (const auto& marker : markers) marked = marked || marker->marker->activeSelf();
+        if (boss->health->Alive().Value() && boss->movementComponent->enabled() &&
+            car->transform().position().x < boss->transform().position().x)
+            keptAhead = false;
+    }
     nlohmann::ordered_json line;
     outcome.Describe(line);
     EXPECT_EQ(line["outcome"], "finish") << line.dump();
+    EXPECT_FALSE(boss->health->Alive().Value()) << "the vehicle's turret brought the boss down";
+    EXPECT_EQ(boss->onDeathMachine->ActiveStateName(), "Dead");
+    EXPECT_TRUE(Road()->IsFinal());
+    EXPECT_TRUE(marked) << "the boss's turret aimed at the vehicle's targets";
+    EXPECT_TRUE(keptAhead) << "the living boss keeps ahead of the vehicle";
+    EXPECT_GT(line["health"].get<double>(), 0.0) << line.dump();
     for (const auto& l : log.Lines())
         if (l.level == platform::LogLevel::Error) ADD_FAILURE() << l.text;
 }

@@ -1,14 +1,20 @@
 #pragma once
 
 #include "app/App.h"
+#include "app/Autopilot.h"
+#include "app/LevelOutcome.h"
+#include "content/LevelScenes.h"
 #include "game/IGameManager.h"
 #include "game/state/IGameStateController.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/fsm/GlobalVariables.h"
 #include "platform/io/PreferencesStore.h"
 #include "tests/support/DataFolderFixture.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +35,21 @@ protected:
         EngineFixture::TearDown();
         EngineFixture::SetUp();
         platform::PreferencesStore::ResetDefault();
+    }
+
+    // Plays the level under the autopilot until it ends (or the limit), then lets the last
+    // survivor's jump and pose blend play out; the level outcome's part of the run's line.
+    nlohmann::ordered_json Play(std::int32_t id, double limit = 120.0) {
+        platform::fsm::GlobalVariables::SetString("NEXT LEVEL NAME", LevelScenes::SceneName(id));
+        std::optional<app::Autopilot> autopilot;
+        autopilot.emplace();
+        const app::LevelOutcome outcome;
+        const double end = platform::Time::time() + limit;
+        while (!outcome.Ended() && platform::Time::time() < end) StepFrames(1);
+        StepSeconds(1.5);
+        nlohmann::ordered_json line;
+        outcome.Describe(line);
+        return line;
     }
 
     static game::GameState State() {

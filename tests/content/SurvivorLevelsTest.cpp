@@ -23,22 +23,7 @@ namespace {
 using platform::GameObject;
 using platform::Vector3;
 
-class SurvivorLevelsTest : public GameBootFixture {
-protected:
-    nlohmann::ordered_json Play(std::int32_t id, double limit = 120.0) {
-        platform::fsm::GlobalVariables::SetString("NEXT LEVEL NAME", LevelScenes::SceneName(id));
-        std::optional<app::Autopilot> autopilot;
-        autopilot.emplace();
-        const app::LevelOutcome outcome;
-        const double end = platform::Time::time() + limit;
-        while (!outcome.Ended() && platform::Time::time() < end) StepFrames(1);
-        // The last survivor's jump and pose blend play out.
-        StepSeconds(1.5);
-        nlohmann::ordered_json line;
-        outcome.Describe(line);
-        return line;
-    }
-};
+class SurvivorLevelsTest : public GameBootFixture {};
 
 TEST_F(SurvivorLevelsTest, TheAutopilotSavesEverySurvivorOfTheFirstEpisodeAndSeatsThem) {
     Boot();

@@ -63,7 +63,12 @@ protected:
         platform::PreferencesStore disk(folder / "prefs.json");
         return disk.GetString(key, "<absent>");
     }
+    // Saves whose outcome is in, after waiting for the store's writer.
     std::size_t Saves() const {
+        store->Flush();
+        return Reported();
+    }
+    std::size_t Reported() const {
         std::size_t n = 0;
         for (const auto& line : log.Lines())
             if (line.text.find("PROGRESS SAVED") != std::string::npos) ++n;
@@ -231,7 +236,7 @@ TEST_F(GameDataControllerTest, TheWindowRunsOnRealTimeWhileTheGameClockIsStopped
     EXPECT_EQ(Saves(), 2u);
 }
 
-TEST_F(GameDataControllerTest, APendingWriteIsFlushedOnPauseQuitAndDispose) {
+TEST_F(GameDataControllerTest, PauseQuitAndDisposeMakeThePendingWriteAndWaitForTheDisk) {
     for (const char* occasion : {"pause", "quit", "dispose"}) {
         SCOPED_TRACE(occasion);
         log.Clear();
@@ -239,11 +244,10 @@ TEST_F(GameDataControllerTest, APendingWriteIsFlushedOnPauseQuitAndDispose) {
         controller->SaveCommand().Execute();
         profile->OfflineRewardModel->level.SetValue(6);
         controller->SaveCommand().Execute();
-        EXPECT_EQ(Saves(), 1u);
         if (std::string_view(occasion) == "pause") platform::Application::NotifyPause(true);
         if (std::string_view(occasion) == "quit") platform::Application::NotifyQuit();
         if (std::string_view(occasion) == "dispose") controller->Dispose();
-        EXPECT_EQ(Saves(), 2u);
+        EXPECT_EQ(Reported(), 2u) << "both writes are on the disk when the notice returns";
         EXPECT_NE(OnDisk("PLAYER_IDLE_UPGRADE_DATA").find(R"("level":{"Value":6,)"), std::string::npos);
         StepSeconds(1.0);
         EXPECT_EQ(Saves(), 2u);

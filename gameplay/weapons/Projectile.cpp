@@ -1,0 +1,1 @@
+#include "gameplay/weapons/Projectile.h"
