@@ -76,6 +76,12 @@ std::string GameContent::ReadText(const std::filesystem::path& relative) {
     return text.str();
 }
 
+std::string GameContent::ReadTextOrLog(const std::filesystem::path& relative) {
+    std::string text = ReadText(relative);
+    if (text.empty()) platform::Log::Error("Content: cannot read " + relative.generic_string());
+    return text;
+}
+
 nlohmann::ordered_json GameContent::ReadJson(const std::filesystem::path& relative) {
     const std::string text = ReadText(relative);
     if (text.empty()) {

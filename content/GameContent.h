@@ -17,6 +17,8 @@ public:
     static std::filesystem::path Folder();
     // The text of a file under Folder(); empty when it cannot be read.
     static std::string ReadText(const std::filesystem::path& relative);
+    // The same, with an error naming the file when it cannot be read.
+    static std::string ReadTextOrLog(const std::filesystem::path& relative);
     // The JSON of a file under Folder(); null when it cannot be read or parsed, logged with the file
     // (and the line and column of a parse error).
     static nlohmann::ordered_json ReadJson(const std::filesystem::path& relative);

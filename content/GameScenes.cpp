@@ -2,6 +2,7 @@
 
 #include "content/GameContent.h"
 #include "content/MenuContent.h"
+#include "content/world/WorldContent.h"
 // Included so the type registers: only the authored scenes name it.
 #include "game/state/GameStateTrigger.h"
 #include "platform/core/AuthoringReport.h"
@@ -40,13 +41,15 @@ const nlohmann::ordered_json& Globals() {
     return globals;
 }
 
-void RegisterSceneFile(const char* name, const char* file, bool declaresGlobals) {
+void RegisterSceneFile(const char* name, const char* file, bool declaresGlobals,
+                       void (*more)(platform::Scene) = nullptr) {
     const std::string text = GameContent::ReadText(file);
     if (text.empty()) platform::Log::Error(std::string("Content: cannot read ") + file);
-    platform::SceneManager::RegisterScene(name, [text, file, declaresGlobals](platform::Scene scene) {
+    platform::SceneManager::RegisterScene(name, [text, file, declaresGlobals, more](platform::Scene scene) {
         // Before the scene's machines are built, so they find the globals they name.
         if (declaresGlobals) GameScenes::DeclareGlobals();
         platform::TemplateLoader::BuildScene(text, scene, file);
+        if (more) more(scene);
     });
 }
 
@@ -74,7 +77,8 @@ void GameScenes::Register() {
         platform::fsm::MachineTemplate::Register(kMainMachine, machine, "fsm/main.json");
         RegisterSceneFile(kMainScene, "scenes/main.json", true);
         MenuContent::Register();
-        RegisterSceneFile(kMenuScene, "scenes/menu.json", false);
+        WorldContent::Register();
+        RegisterSceneFile(kMenuScene, "scenes/menu.json", false, &WorldContent::BuildMenuWorld);
         return true;
     }();
     (void)registered;

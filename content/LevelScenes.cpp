@@ -2,6 +2,8 @@
 
 #include "content/GameContent.h"
 #include "content/GameScenes.h"
+#include "content/boss/BossLevel.h"
+#include "content/world/WorldContent.h"
 #include "content/levels/RoadGenerator.h"
 #include "content/survivors/SurvivorContent.h"
 #include "content/ui/LevelHud.h"
@@ -87,9 +89,15 @@ void BuildLevel(platform::Scene scene, const std::string& text, const RoadLayout
     // A level loaded on its own still finds the level globals.
     GameScenes::DeclareGlobals();
     platform::TemplateLoader::BuildScene(text, scene, kLevelFile);
-    RoadGenerator::Build(layout);
-    SurvivorContent::PlaceSurvivors(layout);
-    LevelEncounters::Place(layout.id, layout);
+    const bool boss = BossLevel::IsBossLevel(layout.id);
+    if (boss) {
+        BossLevel::Build(layout);
+    } else {
+        RoadGenerator::Build(layout);
+        WorldContent::PlaceFinishCamp(platform::Vector3::zero());
+        SurvivorContent::PlaceSurvivors(layout);
+        LevelEncounters::Place(layout.id, layout);
+    }
     LevelHud::Build(scene);
     LevelScreens::Build(scene);
 
@@ -108,6 +116,7 @@ void BuildLevel(platform::Scene scene, const std::string& text, const RoadLayout
     }
     auto vehicle = platform::Instantiate(vehicleTemplate, start->position(), start->rotation());
     if (camera && vehicle) camera->target = Ref<platform::Transform>(&vehicle->transform());
+    if (boss) BossLevel::ArmVehicle(vehicle);
 }
 
 } // namespace
@@ -123,6 +132,8 @@ std::string LevelScenes::VehicleTemplatePath(const std::string& vehicleName) {
 void LevelScenes::Register() {
     static const bool registered = [] {
         SurvivorContent::Register();
+        WorldContent::Register();
+        BossLevel::Register();
         LevelHud::Register();
         LevelScreens::Register();
         for (const auto& vehicle : kVehicles) {

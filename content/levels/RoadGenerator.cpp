@@ -42,7 +42,9 @@ void AddTrigger(GameObject& object, Vector3 size) {
     box->SetIsTrigger(true);
 }
 
-void AddBorder(const Ref<GameObject>& road, const RoadLayout& layout, float x, int index, int side) {
+} // namespace
+
+void RoadGenerator::AddBorder(const Ref<GameObject>& road, const RoadLayout& layout, float x, int index, int side) {
     auto border = Child(road, fmt::format("Border{}_{:03d}", side < 0 ? "L" : "R", index));
     const float z = layout.CentreZ(x) + static_cast<float>(side) * (layout.halfWidth + kBorderDepth / 2.0f);
     border->transform().SetPositionAndRotation(
@@ -57,6 +59,8 @@ void AddBorder(const Ref<GameObject>& road, const RoadLayout& layout, float x, i
     steer->forceCurve = platform::AnimationCurve::Linear(0.0f, 40000.0f, kBorderDepth / 2.0f, 0.0f);
     steer->carLayerMask = platform::LayerMask(1 << RoadGenerator::kVehicleLayer);
 }
+
+namespace {
 
 void AddWall(const Ref<GameObject>& road, const RoadLayout& layout, const WallSpan& span, int index) {
     const float from = std::max(span.fromX, span.toX);
@@ -139,8 +143,8 @@ void RoadGenerator::Build(const RoadLayout& layout) {
 
     int index = 0;
     for (float x = layout.length + kSegment; x > -2.0f * kSegment; x -= kSegment, ++index) {
-        AddBorder(road, layout, x, index, -1);
-        AddBorder(road, layout, x, index, 1);
+        RoadGenerator::AddBorder(road, layout, x, index, -1);
+        RoadGenerator::AddBorder(road, layout, x, index, 1);
     }
     for (std::size_t i = 0; i < layout.walls.size(); ++i)
         AddWall(road, layout, layout.walls[i], static_cast<int>(i));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/GameObject.h"
+
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -41,6 +43,9 @@ public:
     static constexpr int kVehicleLayer = 9;
 
     static void Build(const RoadLayout& layout);
+    // One border volume under `road` at x on `side` (-1 left, +1 right), steering back to the road.
+    static void AddBorder(const platform::Ref<platform::GameObject>& road, const RoadLayout& layout, float x,
+                          int index, int side);
 };
 
 } // namespace rr::content

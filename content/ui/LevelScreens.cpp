@@ -17,16 +17,6 @@
 #include <string>
 
 namespace rr::content {
-namespace {
-
-std::string Read(const char* file) {
-    std::string text = GameContent::ReadText(file);
-    if (text.empty()) platform::Log::Error(std::string("Content: cannot read ") + file);
-    return text;
-}
-
-} // namespace
-
 void LevelScreens::Register() {
     static const bool registered = [] {
         using Kind = AuthoredContentCheck::Kind;
@@ -35,16 +25,16 @@ void LevelScreens::Register() {
         AuthoredContentCheck::Declare("ui/level_screens_machine.json", Kind::Machine);
         AuthoredContentCheck::Declare(kFile, Kind::Scene);
         gameplay::GameplayStateEvent::Register();
-        platform::Resources::RegisterTemplateJson(kIconTemplate, Read("ui/reward_icon.json"));
-        platform::Resources::RegisterTemplateJson(kParticleTemplate, Read("ui/reward_particle.json"));
-        platform::fsm::MachineTemplate::Register(kMachine, Read("ui/level_screens_machine.json"));
+        platform::Resources::RegisterTemplateJson(kIconTemplate, GameContent::ReadTextOrLog("ui/reward_icon.json"));
+        platform::Resources::RegisterTemplateJson(kParticleTemplate, GameContent::ReadTextOrLog("ui/reward_particle.json"));
+        platform::fsm::MachineTemplate::Register(kMachine, GameContent::ReadTextOrLog("ui/level_screens_machine.json"));
         return true;
     }();
     (void)registered;
 }
 
 void LevelScreens::Build(platform::Scene scene) {
-    static const std::string text = Read(kFile);
+    static const std::string text = GameContent::ReadTextOrLog(kFile);
     if (text.empty()) return;
     platform::TemplateLoader::BuildScene(text, scene, kFile);
 }

@@ -1,6 +1,7 @@
 #include "app/Autopilot.h"
 #include "app/LevelOutcome.h"
 #include "content/LevelScenes.h"
+#include "content/boss/BossLevel.h"
 #include "gameplay/poses/PoseInfo.h"
 #include "gameplay/survivors/CarSurvivorsManager.h"
 #include "gameplay/survivors/PeopleInCar.h"
@@ -26,7 +27,8 @@ class SurvivorLevelsTest : public GameBootFixture {};
 
 TEST_F(SurvivorLevelsTest, TheAutopilotSavesEverySurvivorOfTheFirstEpisodeAndSeatsThem) {
     Boot();
-    for (std::int32_t id = 1; id <= 5; ++id) {
+    // The fifth level is the episode's boss level, which has no survivors.
+    for (std::int32_t id = 1; id <= 4; ++id) {
         // The level's own counters: the first level was loaded by the boot, before this run's line.
         const auto line = Play(id);
         EXPECT_EQ(line["outcome"], "finish") << id << ": " << line.dump();
@@ -68,13 +70,15 @@ TEST_F(SurvivorLevelsTest, EveryLevelEndsAtTheWorldOriginAndCarriesItsHud) {
     for (std::int32_t id = 1; id <= LevelScenes::kLevelCount; ++id) {
         platform::fsm::GlobalVariables::SetString("NEXT LEVEL NAME", LevelScenes::SceneName(id));
         StepFrames(3);
-        auto finish = GameObject::Find("Road/Finish");
-        ASSERT_TRUE(finish) << id;
-        EXPECT_EQ(finish->transform().position(), Vector3::zero()) << id;
         EXPECT_TRUE(GameObject::Find("LevelHud/Progress")) << id;
         EXPECT_TRUE(ui::ParticleAnimationForCounter::GetPeopleCounter()) << id;
         EXPECT_TRUE(ui::ParticleAnimationForCounter::GetZombieCounter()) << id;
         EXPECT_TRUE(ui::MenuGameRestart::instance()) << id;
+        // A boss level's road has no end until its boss dies, and no survivors.
+        if (BossLevel::IsBossLevel(id)) continue;
+        auto finish = GameObject::Find("Road/Finish");
+        ASSERT_TRUE(finish) << id;
+        EXPECT_EQ(finish->transform().position(), Vector3::zero()) << id;
         EXPECT_GE(platform::fsm::GlobalVariables::GetInt("QD_LEVEL/PEOPLES_COUNTER"), 4) << id;
     }
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);

@@ -62,7 +62,8 @@ TEST_F(LevelScenesTest, EveryLevelOfTheFirstEpisodeIsDrivenToItsFinish) {
     const auto health = static_cast<std::int32_t>(std::ceil(car->vehicleParameters->health));
     EXPECT_EQ(platform::fsm::GlobalVariables::GetInt("GAMEPLAY/PLAYER_HEALTH"), health);
     EXPECT_EQ(platform::fsm::GlobalVariables::GetInt("GAMEPLAY/PLAYER_MAX_HEALTH"), health);
-    for (std::int32_t id = 1; id <= 5; ++id) {
+    // The fifth is the episode's boss level, played to its finish in its own test.
+    for (std::int32_t id = 1; id <= 4; ++id) {
         const auto line = Play(id, true);
         EXPECT_EQ(line["outcome"], "finish") << "level " << id << ": " << line.dump();
         EXPECT_GT(line["health"].get<double>(), 0.0) << id;
@@ -143,7 +144,8 @@ TEST_F(LevelScenesTest, TheLevelsCameraIsTheVehiclesOwnFollowerAtItsOffset) {
 
 TEST_F(LevelScenesTest, BordersKeepAnUnsteeredVehicleOnTheRoad) {
     Boot();
-    const auto line = Play(5, false);
+    // The widest swing of the first episode's ordinary levels.
+    const auto line = Play(4, false);
     EXPECT_EQ(line["outcome"], "finish") << line.dump();
     // The road's half width, its swing and the border's depth.
     EXPECT_LT(widest, 4.0f + 6.0f + 3.0f);
