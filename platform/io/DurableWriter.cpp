@@ -2,14 +2,12 @@
 
 #include "platform/core/ExceptionGuard.h"
 #include "platform/core/Log.h"
+#include "platform/io/DurableFile.h"
 #include "platform/rx/MainThreadDispatcher.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <condition_variable>
-#include <cstring>
-#include <fcntl.h>
 #include <map>
 #include <system_error>
 #include <thread>
@@ -54,46 +52,6 @@ void MarkIdle(const std::string& key) {
     files.idle.notify_all();
 }
 
-// Writes `text` to `path` and forces it to the disk before returning.
-bool WriteAndSync(const std::filesystem::path& path, const std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            error = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    if (::fsync(fd) != 0) {
-        error = std::strerror(errno);
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
-// Makes the rename itself durable; best effort.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 std::filesystem::path TemporaryPath(const std::filesystem::path& file) {
     // Unique per process and write, so two writers never share (and truncate) one temporary file.
     static std::atomic<std::uint64_t> counter{0};
@@ -109,7 +67,7 @@ bool WriteAtomically(const std::filesystem::path& file, const std::string& text,
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), code);
     const std::filesystem::path temporary = TemporaryPath(file);
     std::string reason;
-    if (!WriteAndSync(temporary, text, reason)) {
+    if (!DurableFile::WriteDurably(temporary, text, reason)) {
         error = "Preferences: cannot write " + temporary.string() + ": " + reason;
         std::filesystem::remove(temporary, code);
         return false;
@@ -119,7 +77,7 @@ bool WriteAtomically(const std::filesystem::path& file, const std::string& text,
         std::filesystem::remove(temporary, code);
         return false;
     }
-    SyncFolder(file.parent_path());
+    DurableFile::SyncFolder(file.parent_path());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/WarningTally.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/DurableFile.h"
 #include "platform/io/JsonSalvage.h"
 #include "platform/io/JsonUtil.h"
 
@@ -21,29 +22,6 @@
 namespace rr::platform {
 
 namespace {
-
-// Reads the whole file; false with the system's reason when it cannot be opened or read.
-bool ReadWhole(const std::filesystem::path& path, std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            error = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        if (got == 0) break;
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return true;
-}
 
 std::unique_ptr<PreferencesStore>& DefaultSlot() {
     static std::unique_ptr<PreferencesStore> store;
@@ -203,7 +181,7 @@ void PreferencesStore::ReadFile() {
         return;
     }
     std::string text;
-    if (std::string error; !ReadWhole(file_, text, error)) {
+    if (std::string error; !DurableFile::ReadWhole(file_, text, error)) {
         LeaveAlone("cannot be read: " + error);
         return;
     }
