@@ -4,11 +4,13 @@
 #include "app/CommandLine.h"
 #include "app/LevelOutcome.h"
 #include "app/LevelRewardsReport.h"
+#include "app/LevelsReport.h"
 #include "app/RunReport.h"
 #include "app/StopSignals.h"
 #include "content/GameContent.h"
 #include "content/GameScenes.h"
 #include "game/IGameManager.h"
+#include "game/levels/ILevelsMapData.h"
 #include "game/persistence/IGameDataController.h"
 #include "game/root/GameBootController.h"
 #include "platform/ads/AdsMediation.h"
@@ -22,6 +24,7 @@
 #include "platform/io/PreferencesStore.h"
 #include "platform/math/Random.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -31,8 +34,9 @@
 namespace rr::app {
 namespace {
 
-// The longest run when --seconds is not given; a run ends earlier when its level ends.
-constexpr double kDefaultSeconds = 600.0;
+// The longest run per level to play when --seconds is not given; a run ends earlier when its levels
+// end.
+constexpr double kDefaultSecondsPerLevel = 600.0;
 // Held by the running instance; a second one on the same data folder stops at once.
 constexpr std::string_view kLockFile = "rescue-run.lock";
 
@@ -67,6 +71,14 @@ private:
     platform::Log::Sink previous_;
     std::string first_;
 };
+
+// The levels of the map's first episode: what a run plays when not told.
+std::int32_t FirstEpisodeLevels() {
+    const auto manager = game::IGameManager::Instance();
+    const auto map = manager ? manager->LevelsMap() : nullptr;
+    if (!map || map->Episodes().empty()) return 1;
+    return std::max<std::int32_t>(1, static_cast<std::int32_t>(map->Episodes().front().EpisodeInfo().Levels().size()));
+}
 
 ContentCheck& CurrentContentCheck() {
     static ContentCheck check = content::AuthoredContentCheck::CheckAll;
@@ -157,17 +169,20 @@ int RunApp(std::span<const std::string_view> args) {
         std::fprintf(stderr, "rescue-run: %s\n", boot.fatal.c_str());
         return 1;
     }
-    const double seconds = o.seconds.value_or(kDefaultSeconds);
+    const std::size_t levelsToPlay = static_cast<std::size_t>(o.levels.value_or(FirstEpisodeLevels()));
+    const double seconds = o.seconds.value_or(kDefaultSecondsPerLevel * static_cast<double>(levelsToPlay));
     std::optional<Autopilot> autopilot;
     if (o.autopilot) autopilot.emplace(o.doubleRewards);
     const LevelOutcome outcome;
     const LevelRewardsReport rewards;
-    // The autopilot plays the level loop to its end: the level left and the menu open.
+    const LevelsReport levels;
+    // The autopilot plays the level loop to its end: its levels left and the menu open.
     const bool untilMenu = o.autopilot;
-    const std::function<bool()> stop = [&outcome, untilMenu] {
+    const std::function<bool()> stop = [&outcome, &levels, untilMenu, levelsToPlay] {
         if (StopSignals::Requested()) return true;
-        return outcome.Ended() &&
-               (!untilMenu || platform::SceneManager::GetSceneByName(content::GameScenes::kMenuScene).isLoaded());
+        if (!untilMenu) return outcome.Ended();
+        return levels.Left() >= levelsToPlay &&
+               platform::SceneManager::GetSceneByName(content::GameScenes::kMenuScene).isLoaded();
     };
     RunStats stats;
     stats.frames = o.realtime ? platform::Runner::RunRealTime(seconds, stop)
@@ -180,6 +195,8 @@ int RunApp(std::span<const std::string_view> args) {
     report.DescribeGame();
     outcome.Describe(report.Json());
     rewards.Describe(report.Json());
+    levels.Describe(report.Json());
+    report.Json()["upgrades_bought"] = autopilot ? autopilot->UpgradesBought() : 0;
     report.DescribeRun(stats);
     std::fputs((report.Line() + "\n").c_str(), stdout);
     if (!stats.saved) {

@@ -75,6 +75,7 @@ void GameScenes::Register() {
         RegisterSceneFile(kMainScene, "scenes/main.json", true);
         MenuContent::Register();
         RegisterSceneFile(kMenuScene, "scenes/menu.json", false);
+        RegisterSceneFile(kMenuClassicScene, "scenes/menu_classic.json", false);
         return true;
     }();
     (void)registered;

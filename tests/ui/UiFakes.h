@@ -34,10 +34,11 @@ public:
     std::shared_ptr<game::UserProfileModel> profile = std::make_shared<game::UserProfileModel>();
     std::shared_ptr<game::IGameResourceController> resources;
     platform::Ref<game::IQuestController> quests;
+    std::shared_ptr<game::IGameDataController> data;
 
     void Publish() { SetInstance(platform::Ref<FakeUiManager>(this)); }
 
-    std::shared_ptr<game::IGameDataController> DataController() const override { return nullptr; }
+    std::shared_ptr<game::IGameDataController> DataController() const override { return data; }
     std::shared_ptr<game::IGameStateController> GameStateController() const override { return nullptr; }
     std::shared_ptr<game::IAdsUpgradeController> AdsUpgradeController() const override { return nullptr; }
     std::shared_ptr<game::IProgressController> ProgressController() const override { return nullptr; }
