@@ -2,7 +2,6 @@
 
 #include "game/IGameManager.h"
 #include "game/progress/IProgressController.h"
-#include "game/resources/IGameResourceController.h"
 #include "game/state/IGameStateController.h"
 #include "gameplay/level/GameplayController.h"
 #include "gameplay/level/LevelMessages.h"
@@ -26,7 +25,7 @@ LevelsReport::LevelsReport() {
             if (level.outcome) return;
             if (m.GameplayState == gameplay::GameplayState::FinishPoint) {
                 level.outcome = "finish";
-                level.atFinish = Held();
+                level.atFinish = LevelRewardsReport::Held();
             }
             if (m.GameplayState == gameplay::GameplayState::Failed) level.outcome = "failed";
         }));
@@ -46,16 +45,6 @@ LevelsReport::LevelsReport() {
 LevelsReport::~LevelsReport() {
     for (const auto& subscription : subscriptions_)
         if (subscription) subscription->Dispose();
-}
-
-std::optional<LevelsReport::Amounts> LevelsReport::Held() {
-    const auto manager = game::IGameManager::Instance();
-    const auto resources = manager ? manager->ResourceController() : nullptr;
-    if (!resources) return std::nullopt;
-    Amounts held{};
-    for (std::size_t i = 0; i < held.size(); ++i)
-        held[i] = resources->GetResource(static_cast<game::ResourceType>(i)).Count;
-    return held;
 }
 
 void LevelsReport::CountZombies() {
@@ -79,7 +68,7 @@ void LevelsReport::Leave() {
     if (!inLevel_) return;
     Level& level = levels_.back();
     CountZombies();
-    const auto now = Held();
+    const auto now = LevelRewardsReport::Held();
     if (level.atFinish && now) {
         for (std::size_t i = 0; i < now->size(); ++i) {
             const std::int64_t credited = (*now)[i] - (*level.atFinish)[i];

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "game/profile/ResourceData.h"
+#include "app/LevelRewardsReport.h"
 #include "platform/rx/IDisposable.h"
 
-#include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -32,7 +31,7 @@ public:
     void Describe(nlohmann::ordered_json& line) const;
 
 private:
-    using Amounts = std::array<std::int64_t, static_cast<std::size_t>(game::ResourceType::Car) + 1>;
+    using Amounts = LevelRewardsReport::Amounts;
     struct Level {
         std::int32_t id = 0;
         std::optional<std::string> outcome;
@@ -41,7 +40,6 @@ private:
         std::optional<Amounts> atFinish;
         nlohmann::ordered_json rewards = nlohmann::ordered_json::object();
     };
-    static std::optional<Amounts> Held();
     void Enter();
     void Leave();
     void CountZombies();

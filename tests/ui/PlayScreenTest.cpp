@@ -11,6 +11,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/rx/MessageBroker.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/ui/UiFakes.h"
 #include "ui/selectors/CarouselSelectorView.h"
 #include "ui/selectors/LineSelectorView.h"
 
@@ -25,12 +26,7 @@ namespace {
 using platform::GameObject;
 using platform::Ref;
 
-// A new object under `parent`.
-Ref<GameObject> Child(std::string name, const Ref<GameObject>& parent) {
-    auto child = GameObject::Create(std::move(name));
-    child->transform().SetParent(&parent->transform(), false);
-    return child;
-}
+using fakes::Child;
 
 using platform::Vector3;
 

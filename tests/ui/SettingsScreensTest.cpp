@@ -21,12 +21,7 @@ namespace {
 using platform::GameObject;
 using platform::Ref;
 
-// A new object under `parent`.
-Ref<GameObject> Child(std::string name, const Ref<GameObject>& parent) {
-    auto child = GameObject::Create(std::move(name));
-    child->transform().SetParent(&parent->transform(), false);
-    return child;
-}
+using fakes::Child;
 
 
 // A published game with a profile, and a mixer with one exposed volume.

@@ -6,6 +6,7 @@
 #include "game/quests/IQuestController.h"
 #include "game/resources/IGameResourceController.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
 #include "platform/rx/ReactiveCommand.h"
 
 #include <memory>
@@ -13,6 +14,13 @@
 #include <string_view>
 
 namespace rr::ui::fakes {
+
+// A new object under `parent`.
+inline platform::Ref<platform::GameObject> Child(std::string name, const platform::Ref<platform::GameObject>& parent) {
+    auto child = platform::GameObject::Create(std::move(name));
+    child->transform().SetParent(&parent->transform(), false);
+    return child;
+}
 
 // Saves nothing.
 class NoSaves final : public game::IGameDataController {
