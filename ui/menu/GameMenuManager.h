@@ -4,6 +4,13 @@
 #include "game/IGameManager.h"
 #include "game/vehicles/IVehiclesController.h"
 #include "gameplay/parts/VehicleInstantiater.h"
+#include "ui/bottompanel/MenuBottomPanelController.h"
+#include "ui/bottompanel/MenuBottomPanelUiModel.h"
+#include "ui/bottompanel/MenuBottomPanelUiView.h"
+#include "ui/garage/UpgradePanelUiController.h"
+#include "ui/garage/UpgradesScreenUiModel.h"
+#include "ui/garage/VehicleShopUiController.h"
+#include "ui/garage/VehicleUpgradeScreenUiView.h"
 #include "ui/levels/LevelSelectorView.h"
 #include "ui/levels/LevelsScreenUiModel.h"
 #include "ui/levels/LevelsScreenUiView.h"
@@ -30,7 +37,9 @@ public:
     bool levelCountFromEpisodes = true;
 
     platform::Ref<LevelsScreenUiView> levelSelectorMenuView;
+    platform::Ref<VehicleUpgradeScreenUiView> vehicleUpgradeUiView;
     platform::Ref<TopPanelUiView> topPanelUiView;
+    platform::Ref<MenuBottomPanelUiView> menuBottomPanel;
     // Optional.
     platform::Ref<gameplay::VehicleInstantiater> vehicleInstantiater;
     platform::Ref<MainMenuStateController> stateController;
@@ -60,8 +69,13 @@ private:
     std::shared_ptr<IMainMenuStateController> machine;
 
     std::shared_ptr<LevelsScreenUiModel> levelsSelectorModel;
+    std::shared_ptr<UpgradesScreenUiModel> upgradesUiModel;
     std::shared_ptr<TopPanelUiModel> topPanelUiModel;
+    std::shared_ptr<MenuBottomPanelUiModel> bottomPanelUiModel;
+    std::shared_ptr<MenuBottomPanelController> bottomPanelController;
     std::shared_ptr<TopPanelUiController> topPanelUiController;
+    std::shared_ptr<UpgradePanelUiController> upgradePanelUiController;
+    std::shared_ptr<VehicleShopUiController> vehiclesShopUiController;
 };
 
 } // namespace rr::ui

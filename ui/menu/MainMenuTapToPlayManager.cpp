@@ -5,6 +5,14 @@
 #include "game/persistence/IGameDataController.h"
 #include "game/progress/IProgressController.h"
 #include "game/vehicles/VehiclesMapConfiguration.h"
+#include "game/IGameManager.h"
+#include "game/idle/IdleUpgradeConfiguration.h"
+#include "game/profile/UserProfileModel.h"
+#include "ui/bottompanel/BottomPanelBinder.h"
+#include "ui/garage/UpgradeButtonBinder.h"
+#include "ui/garage/UpgradePanelBinder.h"
+#include "ui/garage/VehicleShopBinder.h"
+#include "ui/idle/OfflineRewardBinder.h"
 #include "ui/menu/MainMenuStateBinder.h"
 #include "ui/menu/MenuRootLinks.h"
 #include "ui/questlog/IQuestLogViewModel.h"
@@ -20,11 +28,15 @@ void MainMenuTapToPlayManager::DeclareFields(platform::FieldVisitor& f) {
     f("defaultState", defaultState);
     f("levelCountFromEpisodes", levelCountFromEpisodes);
     f("levelSelectorMenuView", levelSelectorMenuView);
+    f("vehicleUpgradeUiView", vehicleUpgradeUiView);
     f("topPanelUiView", topPanelUiView);
+    f("menuBottomPanel", menuBottomPanel);
     f("vehiclesTapToPlay", vehiclesTapToPlay);
     f("vehicleInstantiater", vehicleInstantiater);
     f("cameraMover", cameraMover);
+    f("upgradeButtonScreenUiView", upgradeButtonScreenUiView);
     f("settingsScreen", settingsScreen);
+    f("offlineUpgradeScreen", offlineUpgradeScreen);
     f("questLog", questLog);
     f("gameplayMenuState", gameplayMenuState);
     f("vehiclesMenuState", vehiclesMenuState);
@@ -39,6 +51,8 @@ void MainMenuTapToPlayManager::Start() {
         return;
     }
     vehiclesController = gameManager->VehiclesController();
+    adsUpgradeController = gameManager->AdsUpgradeController();
+    adsController = gameManager->AdsController();
     CreateControllers();
     CreateBinders();
     stateController->ActivateState(defaultState);
@@ -54,9 +68,13 @@ void MainMenuTapToPlayManager::CreateControllers() {
         platform::Ref<platform::Component>(questLog.get()));
     register_(stateController);
 
+    upgradeButtonScreenUiModel = std::make_shared<UpgradeSourceUiModel>();
+    upgradesUiModel = std::make_shared<UpgradesScreenUiModel>();
+    const auto resources = gameManager->ResourceController();
+    const auto progress = gameManager->ProgressController();
+
     topPanelUiModel = std::make_shared<TopPanelUiModel>();
-    topPanelUiController =
-        std::make_shared<TopPanelUiController>(topPanelUiModel, stateController, gameManager->ResourceController());
+    topPanelUiController = std::make_shared<TopPanelUiController>(topPanelUiModel, stateController, resources);
     register_(topPanelUiController);
     if (auto* view = topPanelUiView.get()) view->Initialize(topPanelUiModel);
 
@@ -68,6 +86,15 @@ void MainMenuTapToPlayManager::CreateControllers() {
                 vehicles.push_back(vehicle);
         selector->Initialize(vehicles, vehiclesController ? vehiclesController->ActiveVehicle().Value() : -1);
     }
+    upgradePanelUiController = std::make_shared<UpgradePanelUiController>(
+        upgradesUiModel->upgradePanel, adsController, adsUpgradeController, resources, vehiclesController, progress);
+    register_(upgradePanelUiController);
+    if (auto* view = vehicleUpgradeUiView.get()) view->Initialize(upgradesUiModel);
+
+    bottomPanelUiModel = std::make_shared<MenuBottomPanelUiModel>();
+    bottomPanelController = std::make_shared<MenuBottomPanelController>(bottomPanelUiModel, upgradesUiModel->upgradePanel);
+    register_(bottomPanelController);
+    if (auto* view = menuBottomPanel.get()) view->Initialize(bottomPanelUiModel);
 
     levelsSelectorModel = std::make_shared<LevelsScreenUiModel>();
     if (auto* view = levelSelectorMenuView.get()) view->Initialize(levelsSelectorModel);
@@ -79,6 +106,29 @@ void MainMenuTapToPlayManager::CreateControllers() {
     if (auto* view = settingsScreen.get()) view->Initialize(settingsModel);
 
     if (auto* view = questLog.get()) view->Initialize(std::make_shared<MainMenuQuestLogViewModel>(stateController));
+
+    vehiclesShopUiController = std::make_shared<VehicleShopUiController>(upgradesUiModel->shopModel, vehiclesController, progress);
+    register_(vehiclesShopUiController);
+
+    // The shop window when the player cannot pay.
+    const auto toShop = [machine = std::weak_ptr(stateController)] {
+        if (const auto m = machine.lock()) m->ActivateState(MainMenuState::Shop);
+    };
+    if (auto* view = upgradeButtonScreenUiView.get()) view->Initialize(upgradeButtonScreenUiModel);
+    upgradeButtonController = std::make_shared<UpgradeButtonUiController>(
+        upgradeButtonScreenUiModel, upgradesUiModel->upgradePanel, upgradePanelUiController, resources, vehiclesController,
+        toShop);
+    register_(upgradeButtonController);
+
+    const auto rewardInfo = std::make_shared<OfflineRewardInfoUiModel>();
+    idleUpgradeUiModel = std::make_shared<OfflineUpgradeUiModel>();
+    idleUpgradeUiModel->rewardInfo.SetValue(rewardInfo);
+    const auto idleConfiguration = gameManager->IdleUpgradesConfiguration();
+    idleUpgradeUiController = std::make_shared<OfflineRewardUiController>(
+        idleUpgradeUiModel, rewardInfo, gameManager->OfflineUpgradeController(),
+        idleConfiguration ? idleConfiguration->UpgradeCost() : nullptr, resources, idleConfiguration, toShop);
+    register_(idleUpgradeUiController);
+    if (auto* view = offlineUpgradeScreen.get()) view->Initialize(idleUpgradeUiModel);
 }
 
 void MainMenuTapToPlayManager::CreateBinders() {
@@ -86,8 +136,22 @@ void MainMenuTapToPlayManager::CreateBinders() {
     MenuRootLinks::BindPlayCommand(*levelsSelectorModel, lifeTime);
     MenuRootLinks::BindActiveEpisode(levelsSelectorModel, gameManager->ProgressController(), levelCountFromEpisodes,
                                      lifeTime);
+    const auto resources = gameManager->ResourceController();
+    const platform::Ref<IVehicleSelectorView> selector(vehiclesTapToPlay.get());
     AddBinder(std::make_shared<MainMenuStateBinder>(platform::Ref<IStateCameraMover>(cameraMover.get()), stateController));
-    AddBinder(std::make_shared<TopPanelBinder>(topPanelUiController, gameManager->ResourceController()));
+    AddBinder(std::make_shared<BottomPanelBinder>(bottomPanelController, adsUpgradeController, vehiclesController, resources,
+                                                  stateController));
+    AddBinder(std::make_shared<VehicleShopBinder>(vehiclesShopUiController, upgradesUiModel->shopModel, selector,
+                                                  upgradesUiModel, stateController->ActiveState(), vehiclesController));
+    AddBinder(std::make_shared<UpgradePanelBinder>(upgradePanelUiController, stateController, adsUpgradeController, resources,
+                                                   vehiclesController, selector));
+    AddBinder(std::make_shared<TopPanelBinder>(topPanelUiController, resources));
+    AddBinder(std::make_shared<UpgradeButtonBinder>(upgradeButtonScreenUiModel, resources, upgradeButtonController,
+                                                    vehiclesController, adsController));
+    const auto profile = gameManager->UserProfile();
+    AddBinder(std::make_shared<OfflineRewardBinder>(profile ? profile->IdleUpgradeData() : nullptr, idleUpgradeUiModel,
+                                                    idleUpgradeUiController, gameManager->OfflineUpgradeController(),
+                                                    resources, gameManager->DataController()));
     MenuRootLinks::BindVehicleOnMain(vehicleInstantiater, stateController, vehiclesController, lifeTime);
 }
 

@@ -15,6 +15,15 @@ ResourceUiModel::~ResourceUiModel() {
         if (subscription) subscription->Dispose();
 }
 
+std::shared_ptr<ResourceUiModel> ResourceUiModel::Spawn(game::ResourceType type, std::int32_t amount,
+                                                       std::int32_t limit) {
+    auto model = framework::ClassPool::Spawn<ResourceUiModel>();
+    model->resource.SetValue(type);
+    model->amount.SetValue(amount);
+    model->limit.SetValue(limit);
+    return model;
+}
+
 void ResourceUiModel::MakeDespawn() {
     if (auto self = weak_from_this().lock()) framework::ClassPool::Despawn<ResourceUiModel>(std::move(self));
 }

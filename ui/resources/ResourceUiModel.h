@@ -35,6 +35,10 @@ public:
     const platform::rx::IReadOnlyReactiveProperty<std::int32_t>& Limit() const override { return limit; }
     const platform::rx::IReadOnlyReactiveProperty<std::string>& Title() const override { return title; }
 
+    // A model from the class pool (or a new one) showing `amount` of `type`, against `limit` when
+    // that is above 0.
+    static std::shared_ptr<ResourceUiModel> Spawn(game::ResourceType type, std::int32_t amount, std::int32_t limit);
+
     // Back to the class pool; a model not held by a shared_ptr has no pool to go to.
     void MakeDespawn() override;
 
