@@ -5,6 +5,7 @@
 #include "app/ConsoleInput.h"
 #include "app/LevelOutcome.h"
 #include "app/LevelRewardsReport.h"
+#include "app/LevelsReport.h"
 #include "app/OverlayReport.h"
 #include "app/RunReport.h"
 #include "app/RunWindow.h"
@@ -13,6 +14,7 @@
 #include "content/GameScenes.h"
 #include "content/StoreContent.h"
 #include "game/IGameManager.h"
+#include "game/levels/ILevelsMapData.h"
 #include "game/persistence/IGameDataController.h"
 #include "game/root/GameBootController.h"
 #include "platform/ads/AdsMediation.h"
@@ -27,6 +29,7 @@
 #include "platform/math/Random.h"
 #include "platform/purchasing/PurchasingModule.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -36,8 +39,9 @@
 namespace rr::app {
 namespace {
 
-// The longest run when --seconds is not given; a run ends earlier when its level ends.
-constexpr double kDefaultSeconds = 600.0;
+// The longest run per level to play when --seconds is not given; a run ends earlier when its levels
+// end.
+constexpr double kDefaultSecondsPerLevel = 600.0;
 // A demo or test scene has no end of its own.
 constexpr double kDefaultSceneSeconds = 10.0;
 // Held by the running instance; a second one on the same data folder stops at once.
@@ -78,6 +82,14 @@ private:
 WindowOpener& CurrentWindowOpener() {
     static WindowOpener opener;
     return opener;
+}
+
+// The levels of the map's first episode: what a run plays when not told.
+std::int32_t FirstEpisodeLevels() {
+    const auto manager = game::IGameManager::Instance();
+    const auto map = manager ? manager->LevelsMap() : nullptr;
+    if (!map || map->Episodes().empty()) return 1;
+    return std::max<std::int32_t>(1, static_cast<std::int32_t>(map->Episodes().front().EpisodeInfo().Levels().size()));
 }
 
 ContentCheck& CurrentContentCheck() {
@@ -190,7 +202,9 @@ int RunApp(std::span<const std::string_view> args, int consoleInput) {
         std::fprintf(stderr, "rescue-run: %s\n", boot.fatal.c_str());
         return 1;
     }
-    const double seconds = o.seconds.value_or(o.scene ? kDefaultSceneSeconds : kDefaultSeconds);
+    const std::size_t levelsToPlay = static_cast<std::size_t>(o.levels.value_or(FirstEpisodeLevels()));
+    const double seconds = o.seconds.value_or(
+        o.scene ? kDefaultSceneSeconds : kDefaultSecondsPerLevel * static_cast<double>(levelsToPlay));
     std::optional<Autopilot> autopilot;
     // In the window the player plays unless the autopilot is asked for.
     const bool autopilotOn = window ? o.windowAutopilot : o.autopilot;
@@ -200,15 +214,17 @@ int RunApp(std::span<const std::string_view> args, int consoleInput) {
         console.emplace(consoleInput, [](const std::string& answer) { std::fprintf(stderr, "%s\n", answer.c_str()); });
     const LevelOutcome outcome;
     const LevelRewardsReport rewards;
-    // The autopilot plays the level loop to its end: the level left and the menu open.
+    const LevelsReport levels;
+    // The autopilot plays the level loop to its end: its levels left and the menu open.
     const bool untilMenu = autopilotOn;
     // A player, or a screenshot, ends the window's run; the level's end does not.
     const bool untilEnd = !window || (autopilotOn && !o.screenshot);
-    const std::function<bool()> stop = [&outcome, &console, untilMenu, untilEnd] {
+    const std::function<bool()> stop = [&outcome, &levels, &console, untilMenu, untilEnd, levelsToPlay] {
         if (StopSignals::Requested() || (console && console->quitRequested())) return true;
         if (!untilEnd) return false;
-        return outcome.Ended() &&
-               (!untilMenu || platform::SceneManager::GetSceneByName(content::GameScenes::kMenuScene).isLoaded());
+        if (!untilMenu) return outcome.Ended();
+        return levels.Left() >= levelsToPlay &&
+               platform::SceneManager::GetSceneByName(content::GameScenes::kMenuScene).isLoaded();
     };
     RunStats stats;
     bool shot = true;
@@ -226,6 +242,8 @@ int RunApp(std::span<const std::string_view> args, int consoleInput) {
     report.DescribeGame();
     outcome.Describe(report.Json());
     rewards.Describe(report.Json());
+    levels.Describe(report.Json());
+    report.Json()["upgrades_bought"] = autopilot ? autopilot->UpgradesBought() : 0;
     DescribeOverlays(report.Json());
     report.DescribeRun(stats);
     std::fputs((report.Line() + "\n").c_str(), stdout);

@@ -135,6 +135,7 @@ float Autopilot::TargetAngle(Vector3 position, float offset) const {
 
 void Autopilot::Step() {
     screens_.Step();
+    menu_.Step();
     auto* car = gameplay::PlayerCar::instance().Value().get();
     auto* steering = car ? car->gc.get() : nullptr;
     const float width = static_cast<float>(platform::Screen::width());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MenuPresser.h"
 #include "app/ScreenPresser.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -14,7 +15,7 @@ namespace rr::app {
 // Plays a level headless: a scripted finger stays on the screen and drags sideways so that the
 // vehicle heads for a lane of the road a little way ahead, as a player would: the lane with the
 // most zombies to run over ahead and no barrel, exploding zombie or obstacle in it; at the level's
-// end it taps the end screens' buttons (ScreenPresser).
+// end it taps the end screens' buttons (ScreenPresser), and in the menu it presses play (MenuPresser).
 class Autopilot {
 public:
     // How far ahead along the road the vehicle aims, in metres.
@@ -31,6 +32,9 @@ public:
 
     // One frame's decision; the drag it queues is sampled at the next frame.
     void Step();
+
+    // Upgrade steps and vehicles bought in the garage.
+    int UpgradesBought() const { return menu_.UpgradesBought(); }
 
     // The centre line's z at x, between its points (held beyond the ends); 0 without a road.
     float CentreZ(float x) const;
@@ -50,6 +54,7 @@ private:
 
     std::shared_ptr<platform::ScriptedInput> input_;
     ScreenPresser screens_;
+    MenuPresser menu_;
     platform::HookId hook_ = 0;
     platform::Ref<platform::GameObject> road_;
     // (x, z) of the centre line, in the order the road is driven (x falling).

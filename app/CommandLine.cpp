@@ -79,6 +79,11 @@ ParseResult ParseCommandLine(std::span<const std::string_view> args) {
             if (!v || !ParseNumber(*v, seconds) || !std::isfinite(seconds) || seconds <= 0.0)
                 return fail("--seconds needs a number of seconds above 0");
             o.seconds = seconds;
+        } else if (arg == "--levels") {
+            auto v = value();
+            std::int32_t levels = 0;
+            if (!v || !ParseNumber(*v, levels) || levels <= 0) return fail("--levels needs a whole number above 0");
+            o.levels = levels;
         } else if (arg == "--platform") {
             auto v = value();
             if (!v || (*v != "android" && *v != "ios" && *v != "linux"))
@@ -108,6 +113,7 @@ std::string Usage(std::string_view program) {
         "  --data-dir DIR        folder of the saved profile (default $XDG_DATA_HOME/rescue-run)\n"
         "  --seed N              seed of the random source\n"
         "  --seconds S           limit of simulated time, in seconds\n"
+        "  --levels N            levels the autopilot plays (default: those of the first episode)\n"
         "  --realtime            pace frames to the configured frame rate\n"
         "  --console             read developer-console commands from standard input, one a line\n"
         "                        (list, an action's name, set NAME VALUE, get NAME, quit); real time\n"

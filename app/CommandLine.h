@@ -14,6 +14,8 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<double> seconds;
+    // Levels the autopilot plays before the run ends; unset: those of the first episode.
+    std::optional<std::int32_t> levels;
     bool editor = false;
     bool realtime = false;
     // Commands for the developer console from standard input; the run then goes in real time.

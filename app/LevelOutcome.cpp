@@ -39,7 +39,17 @@ LevelOutcome::LevelOutcome() {
     completions_ = bus.Receive<game::LevelCompleteMessage>().Subscribe(
         [this](const game::LevelCompleteMessage&) { KeepVehicle(); });
     gameStates_ = bus.Receive<game::ActivateGameStateMessage>().Subscribe(
-        [this](const game::ActivateGameStateMessage&) { KeepVehicle(); });
+        [this](const game::ActivateGameStateMessage& m) {
+            // Another level is asked for: the line tells of the last one played.
+            if (m.State == game::GameState::Gameplay && outcome_) {
+                outcome_.reset();
+                kept_.reset();
+                saved_ = 0;
+                registered_ = 0;
+                return;
+            }
+            KeepVehicle();
+        });
 }
 
 LevelOutcome::~LevelOutcome() {

@@ -14,7 +14,13 @@ LevelRewardsReport::LevelRewardsReport() {
     auto& bus = platform::rx::MessageBroker::Default();
     finishes_ = bus.Receive<gameplay::ActivateGameplayStateMessage>().Subscribe(
         [this](const gameplay::ActivateGameplayStateMessage& m) {
-            if (m.GameplayState == gameplay::GameplayState::FinishPoint && !atFinish_) atFinish_ = Held();
+            if (m.GameplayState != gameplay::GameplayState::FinishPoint) return;
+            // Another level's finish: the line tells of the last level completed.
+            if (completed_) {
+                completed_.reset();
+                atFinish_.reset();
+            }
+            if (!atFinish_) atFinish_ = Held();
         });
     completions_ = bus.Receive<game::LevelCompleteMessage>().Subscribe([this](const game::LevelCompleteMessage&) {
         if (!completed_) completed_ = Held();

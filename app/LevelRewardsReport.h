@@ -25,9 +25,11 @@ public:
     // Adds "rewards": {"<type>": n, ...} with the types the level credited ({} when none).
     void Describe(nlohmann::ordered_json& line) const;
 
-private:
+    // Every resource amount held now, by type; none without the game.
     using Amounts = std::array<std::int64_t, static_cast<std::size_t>(game::ResourceType::Car) + 1>;
     static std::optional<Amounts> Held();
+
+private:
 
     std::optional<Amounts> atFinish_;
     std::optional<Amounts> completed_;

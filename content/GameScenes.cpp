@@ -79,6 +79,7 @@ void GameScenes::Register() {
         MenuContent::Register();
         WorldContent::Register();
         RegisterSceneFile(kMenuScene, "scenes/menu.json", false, &WorldContent::BuildMenuWorld);
+        RegisterSceneFile(kMenuClassicScene, "scenes/menu_classic.json", false);
         return true;
     }();
     (void)registered;

@@ -8,6 +8,8 @@ class GameScenes {
 public:
     static constexpr const char* kMainScene = "Main";
     static constexpr const char* kMenuScene = "Menu";
+    // The older menu, with fewer windows; nothing opens it.
+    static constexpr const char* kMenuClassicScene = "MenuClassic";
     static constexpr const char* kMainMachine = "Fsm/Main";
 
     // Registers the main machine and the scenes, the main scene first. Idempotent.

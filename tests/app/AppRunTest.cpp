@@ -45,7 +45,8 @@ TEST(AppRun, BootsRunsTheSimulatedTimeAndPrintsOneJsonLine) {
     EXPECT_EQ(members, (std::vector<std::string>{"state", "level", "completed_levels", "outcome",
                                                  "zombies_killed", "distance", "health", "max_health",
                                                  "survivors_saved", "survivors_registered", "shots", "rewards",
-                                                 "frames", "seconds", "profile", "saved"}));
+                                                 "levels", "upgrades_bought", "frames", "seconds", "profile",
+                                                 "saved"}));
     EXPECT_EQ(line["outcome"], "timeout");
     EXPECT_EQ(line["completed_levels"], 0);
     EXPECT_EQ(line["rewards"], nlohmann::ordered_json::object());
@@ -53,6 +54,9 @@ TEST(AppRun, BootsRunsTheSimulatedTimeAndPrintsOneJsonLine) {
     EXPECT_EQ(line["level"],
               nlohmann::ordered_json::parse(R"({"id":1,"episode":1,"number":1,"scene":"Level_001"})"));
     EXPECT_EQ(line["frames"], 30);
+    EXPECT_EQ(line["levels"], nlohmann::ordered_json::parse(
+                                  R"([{"id":1,"outcome":"timeout","zombies_killed":0,"survivors_saved":0,"rewards":{}}])"));
+    EXPECT_EQ(line["upgrades_bought"], 0);
     // Every survivor of the level announces itself on its first frame; none is reached yet.
     EXPECT_GT(line["survivors_registered"].get<int>(), 0);
     EXPECT_EQ(line["survivors_saved"], 0);
@@ -199,7 +203,8 @@ TEST(AppRun, AFreshRunPlaysTheFirstLevelToTheFinishRunningZombiesOver) {
     const auto folder = std::filesystem::temp_directory_path() / "rr-app-run-level-test";
     std::filesystem::remove_all(folder);
     const std::string dir = folder.string();
-    const std::vector<std::string_view> args = {"rescue-run", "--data-dir", dir, "--log-level", "error"};
+    const std::vector<std::string_view> args = {"rescue-run", "--data-dir", dir, "--log-level", "error",
+                                                "--levels", "1"};
 
     testing::internal::CaptureStdout();
     const int code = RunApp(args);
@@ -223,7 +228,7 @@ TEST(AppRun, AFreshPlayerFinishesTheFirstLevelAndReachesTheMenuWithItsRewards) {
         std::filesystem::remove_all(folder);
         // Each run is a new process: the store is read from its folder again.
         platform::PreferencesStore::ResetDefault();
-        std::vector<std::string_view> args = {"rescue-run", "--data-dir", dir, "--seed", "7"};
+        std::vector<std::string_view> args = {"rescue-run", "--data-dir", dir, "--seed", "7", "--levels", "1"};
         if (doubled) args.push_back("--double-rewards");
 
         testing::internal::CaptureStdout();
@@ -248,6 +253,46 @@ TEST(AppRun, AFreshPlayerFinishesTheFirstLevelAndReachesTheMenuWithItsRewards) {
         EXPECT_EQ(resources["resources"][5]["count"], gold);
     }
     std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace rr::app
+
+namespace rr::app {
+namespace {
+
+TEST(AppRun, AFreshFolderPlaysTheFirstEpisodeThroughTheMenusAndTheNextRunGoesOnFromTheSecond) {
+    test::TempFolder temp;
+    const auto run = [&] {
+        platform::PreferencesStore::ResetDefault();
+        const std::string dir = temp.path().string();
+        const std::vector<std::string_view> args = {"rescue-run", "--data-dir", dir, "--seed", "7",
+                                                    "--log-level", "error"};
+        testing::internal::CaptureStdout();
+        const int code = RunApp(args);
+        const auto line = nlohmann::ordered_json::parse(testing::internal::GetCapturedStdout());
+        platform::Engine::Reset();
+        EXPECT_EQ(code, 0);
+        return line;
+    };
+    struct Expected {
+        std::vector<int> ids;
+        int completed;
+    };
+    for (const Expected& expected : {Expected{{1, 2, 3, 4, 5}, 5}, Expected{{6, 7, 8, 9, 10}, 10}}) {
+        const auto line = run();
+        SCOPED_TRACE(line.dump());
+        std::vector<int> ids;
+        for (const auto& level : line["levels"]) {
+            ids.push_back(level["id"].get<int>());
+            EXPECT_EQ(level["outcome"], "finish");
+            EXPECT_GT(level["zombies_killed"].get<int>(), 0);
+            EXPECT_GE(level["rewards"]["Gold"].get<int>(), 1);
+        }
+        EXPECT_EQ(ids, expected.ids);
+        EXPECT_EQ(line["completed_levels"], expected.completed);
+        EXPECT_EQ(line["state"], "Menu");
+    }
 }
 
 } // namespace

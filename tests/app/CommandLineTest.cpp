@@ -13,7 +13,7 @@ std::vector<std::string_view> Args(std::initializer_list<std::string_view> a) { 
 
 TEST(CommandLine, AcceptsEveryOption) {
     const auto args = Args({"--data-dir", "/tmp/rr", "--seed", "42", "--seconds", "12.5", "--editor", "--realtime",
-                            "--no-autopilot", "--platform", "ios", "--log-level", "warning"});
+                            "--no-autopilot", "--platform", "ios", "--log-level", "warning", "--levels", "200"});
     const auto r = ParseCommandLine(args);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.options.dataDir, "/tmp/rr");
@@ -24,6 +24,8 @@ TEST(CommandLine, AcceptsEveryOption) {
     EXPECT_FALSE(r.options.autopilot);
     EXPECT_EQ(r.options.platform, "ios");
     EXPECT_EQ(r.options.logLevel, platform::LogLevel::Warning);
+    EXPECT_EQ(r.options.levels, 200);
+    EXPECT_FALSE(ParseCommandLine({}).options.levels.has_value()) << "unset: the first episode's levels";
 }
 
 TEST(CommandLine, RejectsBadInput) {
@@ -43,6 +45,9 @@ TEST(CommandLine, RejectsBadInput) {
         {{"--data-dir"}, "--data-dir"},
         {{"--screenshot"}, "--screenshot needs a file"},
         {{"--screenshot", "a.png", "--headless"}, "--screenshot needs the window"},
+        {{"--levels", "0"}, "--levels"},
+        {{"--levels", "-1"}, "--levels"},
+        {{"--levels"}, "--levels"},
     };
     for (const auto& c : cases) {
         const auto r = ParseCommandLine(c.args);

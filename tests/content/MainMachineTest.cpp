@@ -108,14 +108,16 @@ TEST_F(MainMachineTest, TheMenuReplacesTheLevelAndPlayLoadsTheNextLevel) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
-TEST_F(MainMachineTest, PlayingTheSameLevelAgainFromTheMenuNeedsThePlayEvent) {
+TEST_F(MainMachineTest, PlayingTheSameLevelAgainFromTheMenuLoadsItAnew) {
     Boot();
-    // Back to the menu without finishing: the next level is still the first.
+    // Back to the menu without finishing, as the failed level's menu button goes: the next level is
+    // still the first, so its scene name does not change; the Gameplay state does.
+    platform::rx::MessageBroker::Default().Publish(game::ActivateGameStateMessage{game::GameState::Menu});
     Broadcast("MAIN/OPEN_MENU");
-    RequestGameplay();
-    ASSERT_EQ(LoadedScenes(), (Scenes{"Main", "Menu"})) << "the scene name did not change";
+    StepFrames(2);
+    ASSERT_EQ(LoadedScenes(), (Scenes{"Main", "Menu"}));
 
-    Broadcast("MAIN/PLAY_LEVEL");
+    RequestGameplay();
 
     EXPECT_EQ(LoadedScenes(), (Scenes{"Main", "Level_001"}));
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);

@@ -49,9 +49,14 @@ protected:
 };
 
 TEST_F(MenuSceneTest, TheSceneLoadsCleanlyWithTheMainWindowShown) {
-    // Only the state trigger's complaint: no game runs under the scene here.
+    // Only the complaints of what needs the game: no game runs under the scene here.
+    const auto expected = [](const std::string& text) {
+        return text == "GameManager is NULL" ||
+               text.find("MainMenuTapToPlayManager: no game; the menu is not built") != std::string::npos ||
+               text.find("VehicleInstantiater: no vehicles service") != std::string::npos;
+    };
     for (const auto& line : log.Lines())
-        if (line.text != "GameManager is NULL") {
+        if (!expected(line.text)) {
             EXPECT_LT(line.level, platform::LogLevel::Warning) << line.text;
         }
     EXPECT_TRUE(Find("Canvas/Windows/MainWindow")->activeSelf());
@@ -73,7 +78,10 @@ TEST_F(MenuSceneTest, APlayersTapOnTheTopPanelsButtonsReachesThem) {
     // The lock over the quests button lets the finger through to the button.
     EXPECT_TRUE(platform::UiEvents::TapAt(Centre(quests)));
     EXPECT_EQ(quests->GetComponent<platform::Button>()->clickCount(), 1);
-    EXPECT_FALSE(platform::UiRaycaster::Raycast(Centre(Find("Canvas/Windows/MainWindow/TapToPlay"))));
+    // The blinking label lets the finger through to the play button under it.
+    const auto hit = platform::UiRaycaster::Raycast(Centre(Find("Canvas/Windows/MainWindow/PlayButton/TapToPlay")));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject().name(), "PlayButton");
 }
 
 TEST_F(MenuSceneTest, EveryWindowHasACameraAnchorTheRigGlidesTo) {

@@ -6,6 +6,7 @@
 #include "game/quests/IQuestController.h"
 #include "game/resources/IGameResourceController.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
 #include "platform/rx/ReactiveCommand.h"
 
 #include <memory>
@@ -13,6 +14,13 @@
 #include <string_view>
 
 namespace rr::ui::fakes {
+
+// A new object under `parent`.
+inline platform::Ref<platform::GameObject> Child(std::string name, const platform::Ref<platform::GameObject>& parent) {
+    auto child = platform::GameObject::Create(std::move(name));
+    child->transform().SetParent(&parent->transform(), false);
+    return child;
+}
 
 // Saves nothing.
 class NoSaves final : public game::IGameDataController {
@@ -34,10 +42,11 @@ public:
     std::shared_ptr<game::UserProfileModel> profile = std::make_shared<game::UserProfileModel>();
     std::shared_ptr<game::IGameResourceController> resources;
     platform::Ref<game::IQuestController> quests;
+    std::shared_ptr<game::IGameDataController> data;
 
     void Publish() { SetInstance(platform::Ref<FakeUiManager>(this)); }
 
-    std::shared_ptr<game::IGameDataController> DataController() const override { return nullptr; }
+    std::shared_ptr<game::IGameDataController> DataController() const override { return data; }
     std::shared_ptr<game::IGameStateController> GameStateController() const override { return nullptr; }
     std::shared_ptr<game::IAdsUpgradeController> AdsUpgradeController() const override { return nullptr; }
     std::shared_ptr<game::IProgressController> ProgressController() const override { return nullptr; }

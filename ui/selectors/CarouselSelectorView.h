@@ -34,6 +34,8 @@ public:
     void Next() override;
     void RotateTo(int index) override;
     void Previous() override;
+    // A turn of k slots shows card (n - k) mod n, so showing card k takes the same formula.
+    int TurnToShow(int card) const override { return FrontIndex(card); }
 
     void DeclareFields(platform::FieldVisitor& f) override;
 

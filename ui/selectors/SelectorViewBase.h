@@ -35,6 +35,8 @@ public:
     virtual void Next() = 0;
     virtual void RotateTo(int index) = 0;
     virtual void Previous() = 0;
+    // The RotateTo argument that brings the card in slot `card` to the front.
+    virtual int TurnToShow(int card) const { return card; }
 
     void DeclareFields(platform::FieldVisitor& f) override;
 

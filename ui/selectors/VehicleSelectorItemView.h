@@ -1,26 +1,12 @@
 #pragma once
 
-#include "platform/tween/Tween.h"
-#include "ui/selectors/SelectorItemView.h"
+#include "ui/selectors/ScaledSelectorItemView.h"
 
 namespace rr::ui {
 
 // A vehicle's card: grows when it becomes active, shrinks when it stops being.
-class VehicleSelectorItemView : public SelectorItemView {
+class VehicleSelectorItemView : public ScaledSelectorItemView {
     RR_COMPONENT(VehicleSelectorItemView)
-
-public:
-    platform::Vector3 activeScale{1.0f, 1.0f, 1.0f};
-    platform::Vector3 inactiveScale{0.6f, 0.6f, 0.6f};
-    platform::Ref<platform::Transform> scaleTarget;
-    platform::Ease ease = platform::Ease::Linear;
-    float duration = 0.5f;
-    platform::TweenPtr tween;
-
-    void BecameActive(int index, bool immediately) override;
-    void BecameInactive(int index, bool immediately) override;
-
-    void DeclareFields(platform::FieldVisitor& f) override;
 };
 
 } // namespace rr::ui

@@ -1,8 +1,8 @@
-#include "ui/selectors/VehicleSelectorItemView.h"
+#include "ui/selectors/ScaledSelectorItemView.h"
 
 namespace rr::ui {
 
-void VehicleSelectorItemView::DeclareFields(platform::FieldVisitor& f) {
+void ScaledSelectorItemView::DeclareFields(platform::FieldVisitor& f) {
     SelectorItemView::DeclareFields(f);
     f("activeScale", activeScale);
     f("inactiveScale", inactiveScale);
@@ -11,12 +11,12 @@ void VehicleSelectorItemView::DeclareFields(platform::FieldVisitor& f) {
     f("duration", duration);
 }
 
-void VehicleSelectorItemView::BecameActive(int index, bool immediately) {
+void ScaledSelectorItemView::BecameActive(int index, bool immediately) {
     SelectorItemView::BecameActive(index, immediately);
     AnimateScale(tween, scaleTarget, activeScale, duration, ease, immediately);
 }
 
-void VehicleSelectorItemView::BecameInactive(int, bool immediately) {
+void ScaledSelectorItemView::BecameInactive(int, bool immediately) {
     AnimateScale(tween, scaleTarget, inactiveScale, duration, ease, immediately);
 }
 
