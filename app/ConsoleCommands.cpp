@@ -22,7 +22,15 @@ bool WindowShown() {
     return window && window->shown();
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    // Appended piece by piece: g++ 12 warns falsely on a quote prepended to a temporary at -O2.
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
 
 std::string List() {
     std::string text = "actions:";

@@ -286,7 +286,10 @@ TEST(AppRun, AFreshFolderPlaysTheFirstEpisodeThroughTheMenusAndTheNextRunGoesOnF
         for (const auto& level : line["levels"]) {
             ids.push_back(level["id"].get<int>());
             EXPECT_EQ(level["outcome"], "finish");
-            EXPECT_GT(level["zombies_killed"].get<int>(), 0);
+            // The episode's last level is its boss's, with no zombies on the road.
+            if (ids.size() < expected.ids.size()) {
+                EXPECT_GT(level["zombies_killed"].get<int>(), 0);
+            }
             EXPECT_GE(level["rewards"]["Gold"].get<int>(), 1);
         }
         EXPECT_EQ(ids, expected.ids);

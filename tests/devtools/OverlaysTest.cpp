@@ -1,3 +1,4 @@
+#include "content/GameContent.h"
 #include "devtools/overlays/DebugModeBehaviour.h"
 #include "devtools/overlays/FPS.h"
 #include "devtools/overlays/TimeCounter.h"
@@ -84,7 +85,8 @@ TEST_F(OverlaysTest, DebugObjectsShowAsForcedOrOnlyInASingleSceneBuild) {
     struct Case {
         bool forceMode, isActive, expected;
     };
-    // The game registers its scenes, so the build has more than one.
+    // The game's scenes make a build of more than one.
+    content::GameContent::Register();
     ASSERT_GE(platform::SceneManager::sceneCountInBuildSettings(), 2);
     for (const Case c : {Case{false, true, false}, Case{true, true, true}, Case{true, false, false}}) {
         auto target = GameObject::Create("Target");
